@@ -8,6 +8,7 @@
 #include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLUpdater.h"
 #include "presets/Velmira.BrushLibrary.h"
+#include "presets/Velmira.PresetsImporter.BrushEntry.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Captured.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Item.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Mapping.h"
@@ -30,19 +31,6 @@ QString WithoutExtension(const QString& name) {
 QString LowerExtension(const QString& name) {
   const qsizetype point = name.lastIndexOf(QLatin1Char('.'));
   return point < 0 ? QString() : name.mid(point).toLower();
-}
-
-// "%s" by "%s" in turn, so that a name holding "%s" stays as it is.
-QString FormatTwo(const QString& format, const QString& first, const QString& second) {
-  QString text = format;
-  const qsizetype at = text.indexOf(QLatin1String("%s"));
-  if (at < 0)
-    return text;
-  text.replace(at, 2, first);
-  const qsizetype next = text.indexOf(QLatin1String("%s"), at + first.size());
-  if (next >= 0)
-    text.replace(next, 2, second);
-  return text;
 }
 
 // What one import made, so that whatever does not end up in the library is removed again.
@@ -144,12 +132,7 @@ private:
       }
       const std::shared_ptr<IBrushVariant> variant = FServices.BrushLibrary->GetVariant(id);
       const QString variantName = variant ? variant->GetName() : item.Name;
-      const auto preset = [this](const QString& text) {
-        return FServices.Localization ? FServices.Localization->TranslatePreset(text) : text;
-      };
-      const QString format = QStringLiteral("\"%s\" in category \"%s\"");
-      result.AddBrush(FormatTwo(FServices.Localization ? FServices.Localization->TranslateText(format) : format,
-                                preset(variantName), preset(category)));
+      result.AddBrush(ImportedBrushLine(FServices.Localization.get(), variantName, category));
     } catch (...) {
       QFile::remove(file);
       throw;
