@@ -103,8 +103,8 @@ TEST_F(ABRFileRead, TipsAreReadRawOrPackedAndRefusedWhenTheyCannotBe) {
   refused({0, 0, 4, -1, {}, 0, {}}, "a negative width");
   refused({5, 0, 4, 1, {}, 0, {}}, "a negative height");
   refused({0, 0, 16385, 1, {}, 0, {}}, "a height over 16384");
-  refused({INT32_MIN, 0, INT32_MAX, 1, {}, 0, {}}, "bounds of plus and minus 2^31");
-  refused({0, INT32_MIN, 1, INT32_MAX, {}, 0, {}}, "bounds of plus and minus 2^31 across");
+  refused({INT32_MIN, 0, INT32_MAX, 1, {}, 0, {}}, "bounds of plus and minus 2 to the 31");
+  refused({0, INT32_MIN, 1, INT32_MAX, {}, 0, {}}, "bounds of plus and minus 2 to the 31 across");
   refused({0, 0, 10, 10, {}, 0, {}}, "raw data beyond the file");
   refused({0, 0, 2, 2, QByteArray(4, '\0'), 1, {-2, 6}}, "a negative row count");
   refused({0, 0, 2, 2, QByteArray(4, '\0'), 1, {2, 32000}}, "packed rows beyond the file");

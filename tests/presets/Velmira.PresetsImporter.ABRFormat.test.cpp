@@ -226,42 +226,9 @@ TEST_F(ABRFormat, ATipTheCapturedLibraryRefusesStillGivesAVariant) {
   EXPECT_EQ(FCaptured->Count(), 0);
 }
 
-// Damaged files from the writer: how many brushes stay, or that the import is refused.
-struct TDamage {
-  const char* What;
-  QByteArray Bytes;
-  int Kept;  // -1: refused with the program's error
-};
-
-std::vector<TDamage> Damages() {
-  const TTip tip = Gradient(4, 4);
-  const QByteArray good = Sampled(1, 25, tip);
-  TTip cut = tip;
-  cut.Data.chop(3);
-  TTip wide{0, 0, 1, 4, QByteArray("\x7F\x01\x02", 3), 1, {3}};
-  return {
-      {"a count larger than the file", Version12(1, {good, good}, 500), 2},
-      {"a negative count", Version12(1, {good}, -1), 0},
-      {"a name of 2^31 characters", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x"), INT32_MAX)}), -1},
-      {"a name of -2^31 characters", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x"), INT32_MIN)}), -1},
-      {"a packed run past the tip", Version12(1, {Sampled(1, 25, wide)}), 1},
-      {"bounds of plus and minus 2^31", Version12(1, {good, Sampled(1, 25, {INT32_MIN, 0, INT32_MAX, 2, {}, 0, {}})}), 1},
-      {"a negative brush size", Version12(1, {Other(1, -1, 14), good}), -1},
-      {"a brush size beyond the file", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x")), Other(5, 1 << 30, 0)}), 1},
-      {"a cut tip", Version12(1, {good, Sampled(1, 25, cut)}), 1},
-      {"a version 6 length of 0", Version6(1, {Version6Brush(1, tip, "k", 0), Version6Brush(1, tip)}), 0},
-      {"a version 6 length of -1", Version6(2, {Version6Brush(2, tip), Version6Brush(2, tip, "k", -1)}), 1},
-      {"a version 6 length beyond the file", Version6(2, {Version6Brush(2, tip), Version6Brush(2, tip, "k", INT32_MAX)}), 2},
-      {"a version 6 section beyond the file", Version6(1, {Version6Brush(1, tip)}, INT32_MAX), 1},
-      {"a version 6 subversion of 3", Version6(3, {Version6Brush(1, tip)}), 0},
-      {"a version 6 key beyond the file", Version6(1, {Int32(8) + QByteArray("\xFF\xFF\xFF\x7F", 4)}), -1},
-      {"only a version", Int16(2), -1},
-  };
-}
-
-TEST_F(ABRFormat, DamagedFilesKeepTheBrushesBeforeTheDamageOrAreRefused) {
+TEST_F(ABRFormat, FixturesKeepTheBrushesBeforeAnyDamageOrAreRefused) {
   QDir().mkpath(FKit.Dir.filePath(QStringLiteral("In")));
-  for (const TDamage& damage : Damages()) {
+  for (const TFixture& damage : Fixtures()) {
     const QString name = QStringLiteral("In/%1.abr").arg(QString::fromLatin1(damage.What));
     int kept = -1;
     try {
@@ -270,7 +237,7 @@ TEST_F(ABRFormat, DamagedFilesKeepTheBrushesBeforeTheDamageOrAreRefused) {
       EXPECT_TRUE(e.Message().contains(QStringLiteral("damaged"))) << damage.What << ": " << e.what();
     }
     EXPECT_EQ(kept, damage.Kept) << damage.What;
-    const QString category = QString::fromLatin1(damage.What);
+    const QString category = QString::fromLatin1(damage.What).replace(QLatin1Char('.'), QLatin1Char(' '));
     EXPECT_EQ(VariantNames(category).size(), std::max(damage.Kept, 0)) << damage.What;
   }
   for (const QString& entry : ABRListing(FKit.Dir.path()))
@@ -293,6 +260,21 @@ TEST_F(ABRFormat, FileSystemErrorsRaiseAndKeepWhatWasImported) {
   EXPECT_THROW(FFormat->Import(File(QStringLiteral("Linked.abr"), Version12(1, {Sampled(1, 25, Gradient(2, 2))}))),
                EVelmiraError);
   EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
+
+TEST(ABRCorpus, TheFuzzCorpusHoldsTheWritersFixtures) {
+  // VELMIRA_WRITE_ABR_CORPUS=1 writes them anew after a change of the writer.
+  const QDir corpus(QStringLiteral(VELMIRA_TEST_DATA "/fuzz/Velmira.PresetsImporter.ABRFormat"));
+  const bool write = qEnvironmentVariableIsSet("VELMIRA_WRITE_ABR_CORPUS");
+  for (const TFixture& fixture : Fixtures()) {
+    const QString file = corpus.filePath(FixtureFileName(fixture));
+    if (write)
+      ASSERT_TRUE(Write(file, fixture.Bytes));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_EQ(in.readAll(), fixture.Bytes) << file.toStdString();
+  }
 }
 
 }  // namespace ABRFormatTests

@@ -137,4 +137,47 @@ inline bool Write(const QString& fileName, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Sound and damaged files for the reader: how many brushes each gives, or that it is refused.
+struct TFixture {
+  const char* What;
+  QByteArray Bytes;
+  int Kept;  // -1: refused with the program's error
+};
+
+inline std::vector<TFixture> Fixtures() {
+  const TTip tip = RawTip(4, 4, [](int x, int y) { return x * 40 + y; });
+  const QByteArray good = Sampled(1, 25, tip);
+  TTip cut = tip;
+  cut.Data.chop(3);
+  TTip wide{0, 0, 1, 4, QByteArray("\x7F\x01\x02", 3), 1, {3}};
+  return {
+      {"seed version 1", Version12(1, {good, Other(1, 14, 14), Sampled(1, 40, PackedTip(tip))}), 2},
+      {"seed version 2", Version12(2, {Sampled(2, 25, tip, QStringLiteral("Soft")), Other(1, 20, 20), Other(9, 4, 4),
+                                       Sampled(2, 25, PackedTip(tip), QStringLiteral("  "))}), 2},
+      {"seed version 6.1", Version6(1, {Version6Brush(1, tip), Version6Brush(1, PackedTip(tip), "x")}), 2},
+      {"seed version 6.2", Version6(2, {Version6Brush(2, PackedTip(tip)), Version6Brush(2, tip, "yz")}), 2},
+      {"broken count larger than the file", Version12(1, {good, good}, 500), 2},
+      {"broken negative count", Version12(1, {good}, -1), 0},
+      {"broken name of 2 to the 31 characters", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x"), INT32_MAX)}), -1},
+      {"broken name of -2 to the 31 characters", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x"), INT32_MIN)}), -1},
+      {"broken packed run past the tip", Version12(1, {Sampled(1, 25, wide)}), 1},
+      {"broken bounds of plus and minus 2 to the 31", Version12(1, {good, Sampled(1, 25, {INT32_MIN, 0, INT32_MAX, 2, {}, 0, {}})}), 1},
+      {"broken negative brush size", Version12(1, {Other(1, -1, 14), good}), -1},
+      {"broken brush size beyond the file", Version12(2, {Sampled(2, 25, tip, QStringLiteral("x")), Other(5, 1 << 30, 0)}), 1},
+      {"broken cut tip", Version12(1, {good, Sampled(1, 25, cut)}), 1},
+      {"broken version 6 length of 0", Version6(1, {Version6Brush(1, tip, "k", 0), Version6Brush(1, tip)}), 0},
+      {"broken version 6 length of -1", Version6(2, {Version6Brush(2, tip), Version6Brush(2, tip, "k", -1)}), 1},
+      {"broken version 6 length beyond the file", Version6(2, {Version6Brush(2, tip), Version6Brush(2, tip, "k", INT32_MAX)}), 2},
+      {"broken version 6 section beyond the file", Version6(1, {Version6Brush(1, tip)}, INT32_MAX), 1},
+      {"broken version 6 subversion of 3", Version6(3, {Version6Brush(1, tip)}), 0},
+      {"broken version 6 key beyond the file", Version6(1, {Int32(8) + QByteArray("\xFF\xFF\xFF\x7F", 4)}), -1},
+      {"broken only a version", Int16(2), -1},
+  };
+}
+
+// The fixture's corpus file name.
+inline QString FixtureFileName(const TFixture& fixture) {
+  return QString::fromLatin1(fixture.What).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".abr");
+}
+
 }  // namespace ABRWriter
