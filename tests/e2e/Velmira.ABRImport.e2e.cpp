@@ -6,6 +6,7 @@
 #include "tests/e2e/Velmira.E2E.Kit.h"
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "tests/support/Velmira.ABRWriter.h"
 #include "ui/controls/OVT.FMX.BrushSelector.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
@@ -54,7 +55,12 @@ TOVTBrushSelector* ShownSelector() {
       {"a second start hands over the brush set", [&] { second = std::make_unique<TProgram>(root, QStringList{file}); },
        [] { return AnswerMessage(QStringLiteral("New brushes were imported:"), ModalResult::OK); }, {}, 3000, 60000,
        true},
-      {"the library holds the imported variant", {}, [&] { return (imported = ImportedVariant() != nullptr), Unlocked(); }},
+      {"the library holds the imported variant beside the category's picture", {},
+       [&] {
+         const QString picture = Service<IUserDataFolder>()->Path() + QStringLiteral("/Brushes/") + Category + QStringLiteral(".jpg");
+         imported = ImportedVariant() != nullptr && QImage(picture).size() == QSize(64, 64);
+         return Unlocked();
+       }},
       FileExit(),
   };
   const auto [code, at] = WalkRoad(steps);
@@ -81,6 +87,7 @@ QSize PaintedBounds(const TPaintedLayer& layer) {
 
 [[noreturn]] void RunNextStart(const TRoot& root) {
   root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/bar.vmd");
   bool shown = false;
   QSize bounds;
   int32_t eventsBefore = 0;
@@ -115,6 +122,8 @@ QSize PaintedBounds(const TPaintedLayer& layer) {
          std::fprintf(stderr, "the stroke covers %d x %d pixels\n", bounds.width(), bounds.height());
          return true;
        }},
+      FileSaveAs(path),
+      FileSaved(path),
       FileExit(),
   };
   const auto [code, at] = WalkRoad(steps);
