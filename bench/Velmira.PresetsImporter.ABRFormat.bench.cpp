@@ -1,15 +1,14 @@
 // Importing a 50 MB brush set of 500 sampled tips (version 6, half of them PackBits) into
 // fresh brush and captured libraries, against a plain read of the file's bytes.
 
+#include "bench/Velmira.PresetsImporter.BenchImports.h"
 #include "tests/support/Velmira.ABRWriter.h"
-#include "tests/support/Velmira.PresetsImporterKit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <optional>
 
 namespace {
 
@@ -35,15 +34,7 @@ const QString& BrushSetFile() {
 
 void BM_ImportBrushSet(benchmark::State& state) {
   const QString file = BrushSetFile();
-  std::optional<TPresetsImporterKit> kit;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kit.reset();
-    kit.emplace();
-    state.ResumeTiming();
-    if (kit->ABRFormat.Import(file).Brushes.size() != TipCount)
-      state.SkipWithError("not every tip was imported");
-  }
+  RunFreshImports(state, TipCount, [&file](TPresetsImporterKit& kit) { return kit.ABRFormat.Import(file); });
   state.SetBytesProcessed(state.iterations() * QFileInfo(file).size());
 }
 BENCHMARK(BM_ImportBrushSet)->Unit(benchmark::kMillisecond)->UseRealTime();

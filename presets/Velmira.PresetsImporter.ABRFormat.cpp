@@ -3,7 +3,6 @@
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
-#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLWriter.h"
 #include "presets/Velmira.BrushLibrary.h"
@@ -219,11 +218,7 @@ void RegisterPresetsImporterABRFormatTypes() {
                         const TBrushLibraryFolders folders = BrushLibraryFoldersOf(container);
                         services.StandardBrushesFolder = folders.Standard;
                         services.UserBrushesFolder = folders.User;
-                        if (container.HasService<IProductInfo>()) {
-                          const std::shared_ptr<IProductInfo> product = container.Resolve<IProductInfo>();
-                          services.ShortVersion =
-                              QStringLiteral("%1.%2").arg(product->VersionMajor()).arg(product->VersionMinor());
-                        }
+                        services.ShortVersion = ImportShortVersion(container);
                         std::shared_ptr<IPresetsImporterFormat> format =
                             std::make_shared<TPresetsImporterABRFormat>(std::move(services));
                         return format;

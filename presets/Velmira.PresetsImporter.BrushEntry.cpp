@@ -1,5 +1,8 @@
 #include "presets/Velmira.PresetsImporter.BrushEntry.h"
 
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
+
 namespace {
 
 // "%s" by "%s" in turn, so that a name holding "%s" stays as it is.
@@ -33,4 +36,11 @@ QString ImportedBrushLine(const ILocalization* localization, const QString& vari
     return FormatTwo(format, variant, category);
   return FormatTwo(localization->TranslateText(format), localization->TranslatePreset(variant),
                    localization->TranslatePreset(category));
+}
+
+QString ImportShortVersion(TContainer& container) {
+  if (!container.HasService<IProductInfo>())
+    return {};
+  const std::shared_ptr<IProductInfo> product = container.Resolve<IProductInfo>();
+  return QStringLiteral("%1.%2").arg(product->VersionMajor()).arg(product->VersionMinor());
 }

@@ -4,7 +4,6 @@
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/base/Core.Exception.h"
-#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLUpdater.h"
 #include "presets/Velmira.BrushLibrary.h"
@@ -202,11 +201,7 @@ void RegisterPresetsImporterPBVFormatTypes() {
                         services.Imaging = container.Resolve<IPreviewImaging>();
                         services.Archives = container.Resolve<IZipArchives>();
                         services.UserBrushesFolder = BrushLibraryFoldersOf(container).User;
-                        if (container.HasService<IProductInfo>()) {
-                          const std::shared_ptr<IProductInfo> product = container.Resolve<IProductInfo>();
-                          services.ShortVersion =
-                              QStringLiteral("%1.%2").arg(product->VersionMajor()).arg(product->VersionMinor());
-                        }
+                        services.ShortVersion = ImportShortVersion(container);
                         std::shared_ptr<IPresetsImporterFormat> format =
                             std::make_shared<TPresetsImporterPBVFormat>(std::move(services));
                         return format;

@@ -3,13 +3,12 @@
 // and its variant in the brush tool's selector, and a stroke with the variant has the shape of
 // its tip: a wide, flat bar, where a round brush of the same size would paint a disc.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.HandOverKit.h"
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "tests/support/Velmira.ABRWriter.h"
 #include "ui/controls/OVT.FMX.BrushSelector.h"
-#include "ui/controls/OVT.FMX.DialogTypes.h"
 
 #include <QApplication>
 
@@ -52,9 +51,8 @@ TOVTBrushSelector* ShownSelector() {
   bool imported = false;
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
-      {"a second start hands over the brush set", [&] { second = std::make_unique<TProgram>(root, QStringList{file}); },
-       [] { return AnswerMessage(QStringLiteral("New brushes were imported:"), ModalResult::OK); }, {}, 3000, 60000,
-       true},
+      HandOverStep("a second start hands over the brush set", root, second, file,
+                   QStringLiteral("New brushes were imported:")),
       {"the library holds the imported variant beside the category's picture", {},
        [&] {
          const QString picture = Service<IUserDataFolder>()->Path() + QStringLiteral("/Brushes/") + Category + QStringLiteral(".jpg");
@@ -63,12 +61,7 @@ TOVTBrushSelector* ShownSelector() {
        }},
       FileExit(),
   };
-  const auto [code, at] = WalkRoad(steps);
-  const bool handedOver = second &&
-                          (second->Process().state() == QProcess::NotRunning || second->Process().waitForFinished(10000)) &&
-                          second->Process().exitStatus() == QProcess::NormalExit && second->Process().exitCode() == 0;
-  std::fprintf(stderr, "code %d step %s imported %d handed %d\n", code, at, int(imported), int(handedOver));
-  std::_Exit(code == 0 && imported && handedOver ? 0 : 3);
+  WalkImportingStart(steps, imported, second);
 }
 
 // The painted pixels' bounds on the active layer: width and height.

@@ -6,10 +6,10 @@
 #include "presets/Velmira.PresetsImporter.h"
 #include "tests/support/Velmira.ABRWriter.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
+#include "tests/support/Velmira.FolderListing.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
-#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,6 @@ using namespace ABRWriter;
 
 TTip Gradient(int32_t width, int32_t height) {
   return RawTip(width, height, [width](int x, int y) { return (y * width + x) * 3; });
-}
-
-QStringList ABRListing(const QString& root) {
-  QStringList names;
-  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext())
-    names << QDir(root).relativeFilePath(it.next());
-  names.sort();
-  return names;
 }
 
 class ABRFormat : public ::testing::Test {
@@ -240,7 +230,7 @@ TEST_F(ABRFormat, FixturesKeepTheBrushesBeforeAnyDamageOrAreRefused) {
     const QString category = QString::fromLatin1(damage.What).replace(QLatin1Char('.'), QLatin1Char(' '));
     EXPECT_EQ(VariantNames(category).size(), std::max(damage.Kept, 0)) << damage.What;
   }
-  for (const QString& entry : ABRListing(FKit.Dir.path()))
+  for (const QString& entry : FolderListing(FKit.Dir.path()))
     EXPECT_TRUE(entry.startsWith(QLatin1String("In")) || entry.startsWith(QLatin1String("User/Brushes")) ||
                 entry.startsWith(QLatin1String("User/Captured")) || entry == QLatin1String("User") ||
                 entry.startsWith(QLatin1String("Standard")))
