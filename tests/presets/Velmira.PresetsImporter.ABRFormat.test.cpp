@@ -99,6 +99,9 @@ TEST_F(ABRFormat, AVersion1FileBecomesOneCategoryNamedAfterTheFileWhateverItsCas
   const TPresetsImporterResult again = FFormat->Import(File(QStringLiteral("dry_media.abr"), set));
   EXPECT_EQ(again.Brushes.size(), 3);
   EXPECT_EQ(VariantNames(QStringLiteral("Dry Media")).size(), 6);
+  EXPECT_EQ(FFormat->Import(FKit.Dir.filePath(QStringLiteral("Dry Media.abr"))).Brushes.size(), 3);
+  EXPECT_EQ(VariantNames(QStringLiteral("Dry Media")).size(), 9);
+  EXPECT_EQ(VariantNames(QStringLiteral("Dry Media")).back(), QStringLiteral("ABR-Pinsel (8)"));
   EXPECT_EQ(FKit.Library->Categories().size(), 1u);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   EXPECT_EQ(in.readAll(), "mine");
