@@ -8,6 +8,7 @@
 #include "tests/ui/docking/PaletteLayoutKit.h"
 #include "ui/docking/Velmira.Palettes.DockAreaLoader.h"
 #include "ui/docking/Velmira.Palettes.DockAreaSaver.h"
+#include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
@@ -330,3 +331,55 @@ TEST_F(OVTDockArea, FloatingWindowsRoundTripAndComeBackOnTheDesktop) {
 }
 
 } // namespace
+
+// Two floating windows and a group hidden at the left edge save, load into a fresh area and save
+// again unchanged; a hidden side outside 0..3 fails the load and keeps the arrangement.
+TEST_F(OVTDockArea, AnAutoHiddenGroupRoundTripsBesideFloatingWindows) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  Site.show();
+  Area.SetDockPanelFloat(Panel("layers"), true);
+  Area.SetDockPanelFloat(Panel("tools"), true);
+  Area.SetDockPanelAutoHide(Panel("colors"), true);
+  ASSERT_TRUE(Panel("colors")->IsAutoHide());
+  const TFireDockPanelArea side = Area.GetDockPanelArea(Panel("colors"));
+  ASSERT_NE(Area.LayoutEngine()->GetAutoHideWindow(side), nullptr);
+  const TSessionValues saved = Save();
+  QString hidden;
+  for (const auto& [key, value] : saved) {
+    if (key.endsWith(".Type") && value == "AutoHide")
+      hidden = key.chopped(5);
+  }
+  ASSERT_FALSE(hidden.isEmpty());
+  EXPECT_EQ(saved.at(hidden + ".DockArea"), QString::number(int(side)));
+  ASSERT_EQ(saved.count("Window1.Type"), 1u);
+
+  QWidget otherSite;
+  otherSite.resize(Site.size());
+  otherSite.show();
+  TOVTDockArea other(&otherSite);
+  for (const QString& id : DockPaletteIDs())
+    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  auto* colors = dynamic_cast<TFireDockControlPanel*>(other.LayoutEngine()->GetControlPanelByID("colors"));
+  ASSERT_NE(colors, nullptr);
+  EXPECT_TRUE(colors->IsAutoHide());
+  TFireDockAutoHideWindow* window = other.LayoutEngine()->GetAutoHideWindow(side);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->TabBar()->GetPanelCount(), 1);
+  EXPECT_EQ(other.FloatingWindows().size(), 2u);
+  TSessionValues again;
+  TPalettesDockAreaSaver(other).SaveTo(again);
+  EXPECT_EQ(Differences(again, saved), "");
+
+  TSessionValues badSide = saved;
+  badSide[hidden + ".DockArea"] = "4";
+  TLogLines log;
+  EXPECT_FALSE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(badSide));
+  TSessionValues kept;
+  TPalettesDockAreaSaver(other).SaveTo(kept);
+  EXPECT_EQ(Differences(kept, saved), "");
+  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
+    panel->SetContent(nullptr);
+}
