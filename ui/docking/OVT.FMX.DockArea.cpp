@@ -4,6 +4,7 @@
 #include "core/Core.InvalidOperation.h"
 #include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingSplitter.h"
@@ -64,6 +65,8 @@ TFireSizeF MaxSizeOf(const TOVTDockFrame& frame) {
 }
 
 std::optional<TPaletteLayoutKind> KindOf(const TFireDockPanelBase* layout) {
+  if (qobject_cast<const TFireDockDocumentTabbedLayoutPanel*>(layout) != nullptr)
+    return TPaletteLayoutKind::DocumentTabbed;
   for (const auto& [kind, value] : {std::pair{Kind::Split, TPaletteLayoutKind::Split},
                                     std::pair{Kind::Tabbed, TPaletteLayoutKind::Tabbed},
                                     std::pair{Kind::AutoHide, TPaletteLayoutKind::AutoHide},
@@ -110,12 +113,16 @@ public:
       TFireDockPanelBase* layout = nullptr;
       switch (kind) {
       case TPaletteLayoutKind::Split:
-      case TPaletteLayoutKind::Document:
         layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockSplitLayoutPanel"));
         break;
+      case TPaletteLayoutKind::Document:
+        layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockDocumentLayoutPanel"));
+        break;
       case TPaletteLayoutKind::Tabbed:
-      case TPaletteLayoutKind::DocumentTabbed:
         layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockTabbedLayoutPanel"));
+        break;
+      case TPaletteLayoutKind::DocumentTabbed:
+        layout = FNew->CreatePanelByClassName(FireDockDocumentTabbedLayoutClass());
         break;
       case TPaletteLayoutKind::AutoHide:
         layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockAutoHideLayoutPanel"));

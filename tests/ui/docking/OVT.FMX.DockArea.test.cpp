@@ -10,6 +10,7 @@
 #include "ui/docking/Velmira.Palettes.DockAreaSaver.h"
 #include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingTitleBar.h"
@@ -380,6 +381,41 @@ TEST_F(OVTDockArea, AnAutoHiddenGroupRoundTripsBesideFloatingWindows) {
   TSessionValues kept;
   TPalettesDockAreaSaver(other).SaveTo(kept);
   EXPECT_EQ(Differences(kept, saved), "");
+  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
+    panel->SetContent(nullptr);
+}
+
+// A document layout loads as one and saves back as one, with the group it holds.
+TEST_F(OVTDockArea, ADocumentLayoutLoadsAsOneAndSavesBackTheSame) {
+  AddPalettes();
+  TSessionValues values = StandardLayoutValues();
+  values["Layout2.Children0"] = "Layout5";
+  values["Layout5.ID"] = "Layout5";
+  values["Layout5.Type"] = "Document";
+  values["Layout5.Parent"] = "Layout2";
+  values["Layout5.Width"] = "260";
+  values["Layout5.Height"] = "280";
+  values["Layout5.Horizontal"] = "True";
+  values["Layout5.Children0"] = "Layout3";
+  values["Layout3.Parent"] = "Layout5";
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(values));
+  TFireDockPanelBase* group = Panel("colors")->GetParentPanel();
+  ASSERT_NE(group, nullptr);
+  EXPECT_NE(qobject_cast<TFireDockDocumentLayoutPanel*>(group->GetParentPanel()), nullptr);
+  const TSessionValues saved = Save();
+  int documents = 0;
+  for (const auto& [key, value] : saved)
+    documents += key.endsWith(".Type") && value == "Document" ? 1 : 0;
+  EXPECT_EQ(documents, 1);
+  QWidget otherSite;
+  otherSite.resize(Site.size());
+  TOVTDockArea other(&otherSite);
+  for (const QString& id : DockPaletteIDs())
+    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  TSessionValues again;
+  TPalettesDockAreaSaver(other).SaveTo(again);
+  EXPECT_EQ(Differences(again, saved), "");
   for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
     panel->SetContent(nullptr);
 }

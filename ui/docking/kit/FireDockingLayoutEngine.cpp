@@ -3,6 +3,7 @@
 #include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingMainFormLayout.h"
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
@@ -265,6 +266,13 @@ bool TFireDockLayoutEngine::DeleteEmptyPass(const std::vector<const TFireDockPan
     if (split == nullptr) {
       continue;
     }
+    // A floating window's document layout that still holds something stays as it is.
+    if (TFireDockLayoutPanel::IsLayoutType(split, Kind::Document)) {
+      const TFireDockWindowBase* window = split->TopDockWindow();
+      if (window != nullptr && window->IsFloating() && !split->IsEmpty()) {
+        continue;
+      }
+    }
     if (split->GetChildCount() == 0) {
       FreePanel(split);
       deleted = true;
@@ -319,6 +327,12 @@ TFireDockPanelBase* TFireDockLayoutEngine::CreatePanelByClassName(const QString&
   }
   if (className == QLatin1String("TFireDockTabbedLayoutPanel")) {
     return new TFireDockTabbedLayoutPanel(FManager);
+  }
+  if (className == QLatin1String("TFireDockDocumentLayoutPanel")) {
+    return new TFireDockDocumentLayoutPanel(FManager);
+  }
+  if (className == FireDockDocumentTabbedLayoutClass()) {
+    return new TFireDockDocumentTabbedLayoutPanel(FManager);
   }
   return nullptr;
 }
