@@ -6,7 +6,7 @@
 
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "engine/base/ZTK.Rounding.h"
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DockingKit.h"
 #include "ui/controls/OVT.FMX.TabControl.h"
 #include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
@@ -15,29 +15,13 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/docking/kit/FireGraphics.h"
 
-#include <QDir>
 #include <QMouseEvent>
 #include <QTabBar>
 
 namespace AutoHidePalettesRoad {
 
-TFireDockControlPanel* PanelOf(const char* id) {
-  QWidget* main = MainWindow();
-  if (main == nullptr)
-    return nullptr;
-  for (TFireDockControlPanel* panel : main->findChildren<TFireDockControlPanel*>())
-    if (panel->GetID() == QLatin1String(id))
-      return panel;
-  return nullptr;
-}
-
-TFireDockPanelManager* Manager() {
-  TFireDockControlPanel* panel = PanelOf("layers");
-  return panel != nullptr ? qobject_cast<TFireDockPanelManager*>(panel->DockManager()) : nullptr;
-}
-
 TFireDockAutoHideWindow* RightStrip() {
-  TFireDockPanelManager* manager = Manager();
+  TFireDockPanelManager* manager = PaletteDockArea();
   return manager != nullptr ? manager->LayoutEngine()->GetAutoHideWindow(TFireDockPanelArea::RightDockPanelArea)
                             : nullptr;
 }
@@ -50,20 +34,20 @@ TFireDockAutoHideLayoutPanel* Slider() {
 // The group on its strip at the window's right edge, one tab for each of its palettes.
 bool OnTheRightStrip() {
   TFireDockAutoHideWindow* strip = RightStrip();
-  TFireDockControlPanel* layers = PanelOf("layers");
+  TFireDockControlPanel* layers = PaletteDockPanel("layers");
   if (strip == nullptr || layers == nullptr || !layers->IsAutoHide() || !strip->Strip()->isVisible())
     return false;
-  const QWidget* site = Manager()->DockLayout();
+  const QWidget* site = PaletteDockArea()->DockLayout();
   const QRect onScreen(strip->Strip()->mapTo(site, QPoint(0, 0)), strip->Strip()->size());
   return onScreen.right() == site->width() - 1 && onScreen.width() == 50 && strip->TabBar()->GetPanelCount() == 2 &&
-         strip->TabBar()->IndexOfPanel(layers) >= 0 && PanelOf("history")->IsAutoHide() &&
-         Manager()->LayoutEngine()->GetRootPanel()->GetGeometry().right() <= onScreen.left();
+         strip->TabBar()->IndexOfPanel(layers) >= 0 && PaletteDockPanel("history")->IsAutoHide() &&
+         PaletteDockArea()->LayoutEngine()->GetRootPanel()->GetGeometry().right() <= onScreen.left();
 }
 
 bool SlidOut() {
   TFireDockAutoHideLayoutPanel* slider = Slider();
-  return slider != nullptr && slider->ActivePanel() == PanelOf("layers") && !slider->HasAnimatoin() &&
-         slider->isVisible() && PanelOf("layers")->isVisible() &&
+  return slider != nullptr && slider->ActivePanel() == PaletteDockPanel("layers") && !slider->HasAnimatoin() &&
+         slider->isVisible() && PaletteDockPanel("layers")->isVisible() &&
          RoundToInt32(slider->GetGeometry().right()) == RoundToInt32(RightStrip()->BarRect().left());
 }
 
@@ -72,18 +56,12 @@ bool SlidBack() {
   return slider != nullptr && slider->ActivePanel() == nullptr && !slider->isVisible() && OnTheRightStrip();
 }
 
-void KeepScreenshot(QWidget* window, const char* name) {
-  const QDir dir(QCoreApplication::applicationDirPath());
-  dir.mkpath(QStringLiteral("artefacts"));
-  window->grab().save(dir.filePath(QStringLiteral("artefacts/%1.png").arg(QLatin1String(name))));
-}
-
 // The pointer comes over the Layers tab of the strip, then presses and releases it there. The
 // side strip's tabs stand on end; the bar passes the pointer on to them.
 void PressLayersTab() {
   TFireDockTabBar* bar = RightStrip()->TabBar();
   QTabBar* tabs = bar->TabControl()->tabBar();
-  const int index = bar->IndexOfPanel(PanelOf("layers"));
+  const int index = bar->IndexOfPanel(PaletteDockPanel("layers"));
   const QPointF local = bar->TabControlTransform().map(QPointF(tabs->tabRect(index).center() + tabs->pos()));
   const QPointF global = bar->mapToGlobal(local);
   QMouseEvent hover(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -115,7 +93,7 @@ void ClickCanvas() {
       {"the hand tool's button", [] { ClickButton("the hand tool's button", "HandToolBtn"); },
        [] { return ActiveTool(TToolName::Hand); }},
       {"the Layers group pins from its menu to the right edge",
-       [] { QTimer::singleShot(0, [] { PanelOf("layers")->AutoHideAction()->trigger(); }); }, OnTheRightStrip},
+       [] { QTimer::singleShot(0, [] { PaletteDockPanel("layers")->AutoHideAction()->trigger(); }); }, OnTheRightStrip},
       {"pressing the Layers tab slides it out",
        [&] {
          QTimer::singleShot(0, [&] {
@@ -125,7 +103,7 @@ void ClickCanvas() {
        },
        [&] {
          TFireDockAutoHideLayoutPanel* slider = Slider();
-         if (slider == nullptr || slider->ActivePanel() != PanelOf("layers") || !slider->HasAnimatoin())
+         if (slider == nullptr || slider->ActivePanel() != PaletteDockPanel("layers") || !slider->HasAnimatoin())
            return false;
          // Half the way in: half its width still lies under the strip.
          SetFireClock([frozen] { return frozen.addMSecs(50); });
@@ -133,12 +111,12 @@ void ClickCanvas() {
          const TFireDockAutoHideLayoutPanel::TAnimation* slide = slider->Animation();
          halfWay = slide != nullptr &&
                    std::abs(slider->GetGeometry().left() - (slide->Rect.left() + slide->Rect.width() / 2)) < 1;
-         KeepScreenshot(MainWindow(), "autohide-half-way");
+         KeepArtefactScreenshot(MainWindow(), "autohide-half-way");
          SetFireClock({});
          return halfWay;
        }},
       {"it lands beside the strip with the focus", {}, [] {
-         return SlidOut() && (PanelOf("layers")->hasFocus() || PanelOf("layers")->isAncestorOf(QApplication::focusWidget()));
+         return SlidOut() && (PaletteDockPanel("layers")->hasFocus() || PaletteDockPanel("layers")->isAncestorOf(QApplication::focusWidget()));
        }},
       {"a click on the canvas slides it back", [] { QTimer::singleShot(0, [] { ClickCanvas(); }); }, SlidBack,
        [] { QTimer::singleShot(0, [] { ClickCanvas(); }); }},

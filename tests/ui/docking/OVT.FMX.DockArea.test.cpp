@@ -81,10 +81,29 @@ protected:
     return dynamic_cast<TFireDockControlPanel*>(Area.LayoutEngine()->GetControlPanelByID(id));
   }
 
-  TSessionValues Save() {
+  TSessionValues Save() { return SaveOf(Area); }
+  static TSessionValues SaveOf(TOVTDockArea& area) {
     TSessionValues values;
-    EXPECT_TRUE(TPalettesDockAreaSaver(Area).SaveTo(values));
+    EXPECT_TRUE(TPalettesDockAreaSaver(area).SaveTo(values));
     return values;
+  }
+
+  // A second area with the same palettes on a site of its own, for what this one saved; it
+  // hands the frames back to the test when it goes.
+  struct TOtherArea {
+    QWidget Site;
+    TOVTDockArea Area{&Site};
+    ~TOtherArea() {
+      for (TFireDockControlPanel* panel : Area.LayoutEngine()->ControlPanelList())
+        panel->SetContent(nullptr);
+    }
+  };
+  std::unique_ptr<TOtherArea> OtherArea() {
+    auto other = std::make_unique<TOtherArea>();
+    other->Site.resize(Site.size());
+    for (const QString& id : DockPaletteIDs())
+      other->Area.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+    return other;
   }
 };
 
@@ -355,12 +374,9 @@ TEST_F(OVTDockArea, AnAutoHiddenGroupRoundTripsBesideFloatingWindows) {
   EXPECT_EQ(saved.at(hidden + ".DockArea"), QString::number(int(side)));
   ASSERT_EQ(saved.count("Window1.Type"), 1u);
 
-  QWidget otherSite;
-  otherSite.resize(Site.size());
-  otherSite.show();
-  TOVTDockArea other(&otherSite);
-  for (const QString& id : DockPaletteIDs())
-    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  const std::unique_ptr<TOtherArea> fresh = OtherArea();
+  fresh->Site.show();
+  TOVTDockArea& other = fresh->Area;
   ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
   auto* colors = dynamic_cast<TFireDockControlPanel*>(other.LayoutEngine()->GetControlPanelByID("colors"));
   ASSERT_NE(colors, nullptr);
@@ -370,19 +386,13 @@ TEST_F(OVTDockArea, AnAutoHiddenGroupRoundTripsBesideFloatingWindows) {
   EXPECT_TRUE(window->IsVisible());
   EXPECT_EQ(window->TabBar()->GetPanelCount(), 1);
   EXPECT_EQ(other.FloatingWindows().size(), 2u);
-  TSessionValues again;
-  TPalettesDockAreaSaver(other).SaveTo(again);
-  EXPECT_EQ(Differences(again, saved), "");
+  EXPECT_EQ(Differences(SaveOf(other), saved), "");
 
   TSessionValues badSide = saved;
   badSide[hidden + ".DockArea"] = "4";
   TLogLines log;
   EXPECT_FALSE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(badSide));
-  TSessionValues kept;
-  TPalettesDockAreaSaver(other).SaveTo(kept);
-  EXPECT_EQ(Differences(kept, saved), "");
-  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
-    panel->SetContent(nullptr);
+  EXPECT_EQ(Differences(SaveOf(other), saved), "");
 }
 
 // A document layout loads as one and saves back as one, with the group it holds.
@@ -407,15 +417,7 @@ TEST_F(OVTDockArea, ADocumentLayoutLoadsAsOneAndSavesBackTheSame) {
   for (const auto& [key, value] : saved)
     documents += key.endsWith(".Type") && value == "Document" ? 1 : 0;
   EXPECT_EQ(documents, 1);
-  QWidget otherSite;
-  otherSite.resize(Site.size());
-  TOVTDockArea other(&otherSite);
-  for (const QString& id : DockPaletteIDs())
-    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
-  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
-  TSessionValues again;
-  TPalettesDockAreaSaver(other).SaveTo(again);
-  EXPECT_EQ(Differences(again, saved), "");
-  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
-    panel->SetContent(nullptr);
+  const std::unique_ptr<TOtherArea> other = OtherArea();
+  ASSERT_TRUE(TPalettesDockAreaLoader(other->Area, nullptr).LoadFrom(saved));
+  EXPECT_EQ(Differences(SaveOf(other->Area), saved), "");
 }
