@@ -236,10 +236,6 @@ void TFireDockAutoHideLayoutPanel::SetGeometry(const QRectF& rect) {
   FSplitter->raise();
 }
 
-bool TFireDockAutoHideLayoutPanel::CanDock(TFireDockPanelArea area, TFireDockPanelBase* dragPanel, bool center) {
-  return TFireDockLayoutPanel::CanDock(area, dragPanel, center);
-}
-
 TFireDockPanelBase* TFireDockAutoHideLayoutPanel::Clone(TFireDockPanelMap* panelMap) {
   auto* copy = new TFireDockAutoHideLayoutPanel(FManager);
   copy->Assign(this, panelMap);

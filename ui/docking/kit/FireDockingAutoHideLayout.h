@@ -99,7 +99,6 @@ public:
   void CalcMinMaxInfo(TFireDockMinMaxSize& minMax, bool hasSplitter) const override;
 
   Kind GetLayoutType() const override { return Kind::AutoHide; }
-  bool CanDock(TFireDockPanelArea area, TFireDockPanelBase* dragPanel, bool center) override;
   TFireDockPanelBase* Clone(TFireDockPanelMap* panelMap) override;
   void Assign(const TFireDockPanelBase* source, TFireDockPanelMap* panelMap) override;
   void ChildPanelAdded(TFireDockPanelBase* panel) override;
