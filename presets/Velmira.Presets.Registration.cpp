@@ -12,6 +12,7 @@
 #include "presets/Velmira.PresetPreview.h"
 #include "presets/Velmira.PresetPreviewGenerator.BrushVariant.h"
 #include "presets/Velmira.Presets.h"
+#include "presets/Velmira.PresetsExporter.h"
 #include "presets/Velmira.PresetsImporter.h"
 #include "presets/Velmira.RecordingPresets.h"
 
@@ -30,4 +31,5 @@ void RegisterPresetsLayerTypes() {
   RegisterPresetPreviewTypes();
   RegisterBrushVariantPreviewGeneratorTypes();
   RegisterPresetsImporterTypes();
+  RegisterPresetsExporterTypes();
 }
