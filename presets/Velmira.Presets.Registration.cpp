@@ -14,6 +14,7 @@
 #include "presets/Velmira.Presets.h"
 #include "presets/Velmira.PresetsExporter.h"
 #include "presets/Velmira.PresetsImporter.h"
+#include "presets/Velmira.PresetsMigrator.h"
 #include "presets/Velmira.RecordingPresets.h"
 
 void RegisterPresetsLayerTypes() {
@@ -32,4 +33,5 @@ void RegisterPresetsLayerTypes() {
   RegisterBrushVariantPreviewGeneratorTypes();
   RegisterPresetsImporterTypes();
   RegisterPresetsExporterTypes();
+  RegisterPresetsMigratorTypes();
 }
