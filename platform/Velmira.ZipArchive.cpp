@@ -101,7 +101,8 @@ QString ArchiveError(zip_t* archive) { return QString::fromUtf8(zip_strerror(arc
 class TZipArchiveWriter : public IZipArchiveWriter {
 public:
   explicit TZipArchiveWriter(const QString& fileName) : FTarget(fileName), FReplacement(fileName) {
-    const bool existing = QFileInfo(fileName).isFile();
+    // An empty file is taken as no archive, as libzip refuses it.
+    const bool existing = QFileInfo(fileName).isFile() && QFileInfo(fileName).size() > 0;
     if (existing)
       CopyInto(fileName, FReplacement.FileName());
     const QByteArray path = QFile::encodeName(FReplacement.FileName());
@@ -139,7 +140,7 @@ public:
     const QString folded = name ? QString::fromUtf8(name).toCaseFolded() : QString();
     if (!name || zip_delete(FArchive, zip_uint64_t(index)) != 0)
       throw EVelmiraError(QStringLiteral("Cannot delete an entry of \"%1\": %2").arg(FTarget, ArchiveError(FArchive)));
-    FFolded.remove(folded);
+    FFolded.remove(folded, index);
   }
 
   void Add(const QString& name, const QByteArray& data) override {
@@ -201,7 +202,8 @@ private:
   QString FTarget;
   TReplacementFile FReplacement;
   zip_t* FArchive = nullptr;
-  QHash<QString, int64_t> FFolded;
+  // An archive may hold names that differ only in case, or are even equal.
+  QMultiHash<QString, int64_t> FFolded;
 };
 
 }  // namespace

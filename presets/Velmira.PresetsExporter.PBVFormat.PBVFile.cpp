@@ -7,8 +7,8 @@ std::unique_ptr<TPBVExportFile> TPBVExportFile::Open(IZipArchives& archives, con
 TPBVExportFile::TPBVExportFile(std::unique_ptr<IZipArchiveWriter> writer) : FWriter(std::move(writer)) {}
 
 void TPBVExportFile::AddEntry(const QString& name, const QByteArray& data) {
-  const int64_t existing = FWriter->IndexOf(name);
-  if (existing >= 0)
+  // Every one of them: an archive written elsewhere may hold a name twice.
+  for (int64_t existing = FWriter->IndexOf(name); existing >= 0; existing = FWriter->IndexOf(name))
     FWriter->Delete(existing);
   FWriter->Add(name, data);
 }

@@ -16,7 +16,7 @@ public:
 
   explicit TPBVExportFile(std::unique_ptr<IZipArchiveWriter> writer);
 
-  // Deletes an entry of that name, then adds the bytes deflate-compressed under it.
+  // Deletes the entries of that name, then adds the bytes deflate-compressed under it.
   void AddEntry(const QString& name, const QByteArray& data);
   void SetComment(const QString& comment);
   // Writes the archive over the target; without it nothing reaches the target.

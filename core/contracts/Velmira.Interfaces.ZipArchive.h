@@ -27,15 +27,16 @@ public:
   virtual void Read(int64_t index, int64_t maxBytes, const std::function<void(const char*, int64_t)>& sink) = 0;
 };
 
-// One archive open for writing: a new one, or a copy of an existing one that the changes go
-// into. Nothing reaches the target before Commit; destroyed without it, the target stays
+// One archive open for writing: a new one (also for an empty file), or a copy of an existing
+// one that the changes go into. Nothing reaches the target before Commit; destroyed without it, the target stays
 // byte-identical and nothing is left beside it. Not for use from two threads at once.
 class IZipArchiveWriter {
 public:
   virtual ~IZipArchiveWriter() = default;
-  // The index of the entry whose name equals name without regard to case (full Unicode
+  // The index of an entry whose name equals name without regard to case (full Unicode
   // folding); -1 when none does.
   virtual int64_t IndexOf(const QString& name) = 0;
+  // IndexOf no longer answers the entry.
   virtual void Delete(int64_t index) = 0;
   // Adds the bytes as a deflate-compressed entry of that name (stored as UTF-8, "\" kept).
   virtual void Add(const QString& name, const QByteArray& data) = 0;
