@@ -5,12 +5,14 @@
 #include "core/Core.TypesRegistry.h"
 #include "core/base/Core.Exception.h"
 #include "presets/Velmira.BrushLibrary.Folders.h"
+#include "presets/Velmira.PresetFileCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <vector>
 
 #include <unistd.h>
@@ -59,18 +61,9 @@ void CopyMigrationFile(const QString& source, const QString& target) {
   if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     throw EVelmiraError(QStringLiteral("Cannot create \"%1\". %2").arg(target, to.errorString()));
   try {
-    std::vector<char> block(size_t(1) << 20);
-    while (true) {
-      const qint64 got = from.read(block.data(), qint64(block.size()));
-      if (got < 0)
-        throw EVelmiraError(QStringLiteral("Cannot read \"%1\". %2").arg(source, from.errorString()));
-      if (got == 0)
-        break;
-      if (to.write(block.data(), got) != got)
-        throw EVelmiraError(QStringLiteral("Cannot write \"%1\". %2").arg(target, to.errorString()));
-    }
-    if (!to.flush() || ::fdatasync(to.handle()) != 0)
-      throw EVelmiraError(QStringLiteral("Cannot write \"%1\". %2").arg(target, to.errorString()));
+    CopyFileBytes(from, to);
+    if (::fdatasync(to.handle()) != 0)
+      throw EVelmiraError(QStringLiteral("Cannot write \"%1\". %2").arg(target, qt_error_string(errno)));
     to.setPermissions(from.permissions());
   } catch (...) {
     to.close();
