@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -99,20 +98,10 @@ private:
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  // The variant written as its own file would be, through a temporary file of an unpredictable
-  // name that goes again whatever happens.
+  // The variant as its own file would hold it, built in memory: no temporary file to name.
   QByteArray VariantFile(const QUuid& id, const QString& name, const TBrushVariantInput& input,
                          const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings) const {
-    QTemporaryFile temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("VelmiraExport-XXXXXX.xml")));
-    if (!temporary.open())
-      throw EVelmiraError(QStringLiteral("Cannot create a temporary file: %1").arg(temporary.errorString()));
-    temporary.close();
-    TBrushVariantXMLWriter writer(temporary.fileName(), FServices.ShortVersion);
-    writer.WriteFile(id, name, input, presets, settings);
-    QFile written(temporary.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-      throw EVelmiraError(QStringLiteral("Cannot read the temporary file %1").arg(temporary.fileName()));
-    return written.readAll();
+    return TBrushVariantXMLWriter(QString(), FServices.ShortVersion).WriteBytes(id, name, input, presets, settings);
   }
 
   const TPresetsExporterPBVServices& FServices;

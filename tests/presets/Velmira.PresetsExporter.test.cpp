@@ -4,12 +4,18 @@
 #include "platform/Velmira.PreviewImaging.h"
 #include "platform/Velmira.ZipArchive.h"
 #include "presets/Velmira.CapturedLibrary.h"
+#include "presets/Velmira.GradientLibrary.h"
+#include "presets/Velmira.ImagestampLibrary.h"
+#include "presets/Velmira.PresetsExporter.CBRFormat.h"
+#include "presets/Velmira.PresetsExporter.GRDFormat.h"
+#include "presets/Velmira.PresetsExporter.IMSFormat.h"
 #include "presets/Velmira.PaperLibrary.Item.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.PresetsExporter.PAPFormat.h"
 #include "presets/Velmira.PresetsExporter.PBVFormat.Captured.h"
 #include "presets/Velmira.PresetsExporter.PBVFormat.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.h"
+#include "core/Velmira.StandardResources.h"
 #include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -91,7 +97,8 @@ TPaintCoreBuffer Tip(std::initializer_list<uint8_t> values, int32_t width) {
 }
 
 // Every injected failure of the save either raises, leaving the file byte-identical and nothing
-// beside it, or (a close that failed after the data was synced) completes the export.
+// beside it, or completes the export: a close that failed after the data was synced, or a call
+// the export never makes (libzip writes the archive's bytes itself).
 void ExpectFailedExportsLeaveTheFile(const QString& target, const std::function<bool()>& exportOnce) {
   for (const TSaveFault& fault : SaveFaults) {
     const TFolderState before = FolderState(target);
@@ -106,7 +113,7 @@ void ExpectFailedExportsLeaveTheFile(const QString& target, const std::function<
       EXPECT_EQ(FolderState(target), before) << fault.Name;
     else
       EXPECT_EQ(FolderState(target).Names, before.Names) << fault.Name;
-    EXPECT_TRUE(raised || fault.Call == TSaveCall::Close) << fault.Name;
+    EXPECT_TRUE(raised || !faults.Struck() || fault.Call == TSaveCall::Close) << fault.Name;
   }
 }
 
@@ -285,6 +292,61 @@ TEST(PresetsExporterCaptured, TheTipBecomesOpaqueGrayPixelsAndNothingForAnEmptyT
   const QImage jpeg = QImage::fromData(SavePBVCapturedImage(imaging, tip, QStringLiteral(".JPG")), "JPG");
   ASSERT_FALSE(jpeg.isNull());
   EXPECT_EQ(jpeg.size(), QSize(3, 1));
+}
+
+// The other kinds: each preset goes into a new file of its kind under its translated name and
+// a new id, and a library of that kind reads it back with its data.
+TEST(PresetsExporterFiles, CapturedStampAndGradientPresetsBecomeFilesOfTheirKind) {
+  QTemporaryDir dir;
+  const auto localization = std::make_shared<TStandInLocalization>(
+      [](const QString& text) { return text == QStringLiteral("Mine") ? QStringLiteral("Meins") : text; });
+  const auto resources = std::make_shared<TStandardResources>();
+  const auto messenger = std::make_shared<TTestMessenger>();
+  const auto folders = [&](const char* kind) {
+    return TPresetFileFolders{dir.filePath(QStringLiteral("Standard/") + QLatin1String(kind)),
+                              dir.filePath(QStringLiteral("User/") + QLatin1String(kind))};
+  };
+  const auto readBack = [&](auto& library, const QString& file) {
+    EXPECT_TRUE(library.LoadPresets(QFileInfo(file).absolutePath()));
+    EXPECT_EQ(library.Count(), 1);
+    QString name;
+    EXPECT_TRUE(library.GetItemName(library.GetItemID(0), name));
+    EXPECT_EQ(name, QStringLiteral("Meins"));
+    return library.GetItemID(0);
+  };
+
+  const auto captured = std::make_shared<TCapturedLibrary>(resources, messenger, localization, folders("Captured"));
+  const QUuid tip = captured->AddItem(QUuid::createUuid(), QStringLiteral("Mine"), Tip({4, 5, 6, 7}, 2));
+  const QString cbr = dir.filePath(QStringLiteral("cbr/Out.cbr"));
+  ASSERT_TRUE(TPresetsExporterCBRFormat(captured, localization).Export(tip, cbr));
+  TCapturedLibrary capturedBack(resources, messenger, nullptr, {QString(), QString()});
+  const QUuid tipBack = readBack(capturedBack, cbr);
+  EXPECT_NE(tipBack, tip);
+  EXPECT_EQ(Bytes(*capturedBack.GetItem(tipBack)->GetData()), (std::vector<uint8_t>{4, 5, 6, 7}));
+
+  const auto stamps = std::make_shared<TImagestampLibrary>(resources, messenger, localization, folders("Imagestamps"));
+  TPaintCoreBuffer strip = TPaintCoreBuffer::Create(4, 2, TZTKColorFormat::RGBA8);
+  for (size_t i = 0; i < strip.Size(); ++i)
+    strip.Data()[i] = uint8_t(i + 1);
+  TPaintCoreImagestamp stamp;
+  stamp.CreateFromStrip(strip.View(), 2, 2, 0);
+  const QUuid stampId = stamps->AddItem(QUuid::createUuid(), QStringLiteral("Mine"), stamp);
+  ASSERT_FALSE(stampId.isNull());
+  const QString ims = dir.filePath(QStringLiteral("ims/Out.ims"));
+  ASSERT_TRUE(TPresetsExporterIMSFormat(stamps, localization).Export(stampId, ims));
+  TImagestampLibrary stampsBack(resources, messenger, nullptr, {QString(), QString()});
+  EXPECT_EQ(stampsBack.GetItem(readBack(stampsBack, ims))->GetData()->SegmentCount(), stamp.SegmentCount());
+
+  const auto gradients = std::make_shared<TGradientLibrary>(resources, messenger, nullptr, localization, folders("Gradients"));
+  TGradientData gradient = TGradientData::Create(TGradientType::Radial, -90, TGradientBlendMode::Custom);
+  gradient.AddSegment(0.0f, 0.5f, 1.0f, TGradientColor::Create(0.1f, 0.2f, 0.3f, 1), TGradientColor::Create(1, 0, 0, 0.5f),
+                      TGradientSegmentStyle::Curved);
+  const QUuid gradientId = gradients->AddItem(QUuid::createUuid(), QStringLiteral("Mine"), gradient);
+  ASSERT_FALSE(gradientId.isNull());
+  const QString grd = dir.filePath(QStringLiteral("grd/Out.grd"));
+  ASSERT_TRUE(TPresetsExporterGRDFormat(gradients, localization).Export(gradientId, grd));
+  TGradientLibrary gradientsBack(resources, messenger, nullptr, nullptr, {QString(), QString()});
+  EXPECT_EQ(gradientsBack.GetItem(readBack(gradientsBack, grd))->GetData()->Segments, gradient.Segments);
 }
 
 class PresetsExporterPAP : public ::testing::Test {
