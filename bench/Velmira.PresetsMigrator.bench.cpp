@@ -1,5 +1,6 @@
-// Migrating a "Brushes" folder of 2 GiB (64 category folders of 32 files of 1 MiB) from an
-// earlier release, against std::filesystem::copy of the same tree.
+// Migrating a "Brushes" folder of 2 GiB (64 category folders of 1 MiB files) from an earlier
+// release, against std::filesystem::copy of the same tree. VELMIRA_BENCH_BRUSHES_MIB sets
+// another size, for a machine whose disk cannot take three copies of 2 GiB.
 
 #include "presets/Velmira.PresetsMigrator.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -10,15 +11,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
 constexpr int FolderCount = 64;
-constexpr int FilesPerFolder = 32;
 constexpr qsizetype FileSize = qsizetype(1) << 20;
-constexpr int64_t TreeBytes = int64_t(FolderCount) * FilesPerFolder * FileSize;
+
+int FilesPerFolder() {
+  static const int files = [] {
+    bool ok = false;
+    const int mib = qEnvironmentVariableIntValue("VELMIRA_BENCH_BRUSHES_MIB", &ok);
+    return std::max(1, (ok && mib > 0 ? mib : 2048) / FolderCount);
+  }();
+  return files;
+}
+
+int64_t TreeBytes() { return int64_t(FolderCount) * FilesPerFolder() * FileSize; }
 
 // The old release's user folder, holding the tree and the file that marks it as installed.
 const QTemporaryDir& OldRelease() {
@@ -31,7 +42,7 @@ const QTemporaryDir& OldRelease() {
     for (int f = 0; f < FolderCount; ++f) {
       const QString folder = dir.filePath(QStringLiteral("Brushes/Category %1").arg(f));
       QDir().mkpath(folder);
-      for (int i = 0; i < FilesPerFolder; ++i) {
+      for (int i = 0; i < FilesPerFolder(); ++i) {
         QFile file(QDir(folder).filePath(QStringLiteral("Variant %1.xml").arg(i)));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
@@ -61,7 +72,7 @@ void BM_MigrateBrushes(benchmark::State& state) {
     if (!migrator.Migrate())
       state.SkipWithError("the presets were not migrated");
   }
-  state.SetBytesProcessed(state.iterations() * TreeBytes);
+  state.SetBytesProcessed(state.iterations() * TreeBytes());
 }
 BENCHMARK(BM_MigrateBrushes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -76,7 +87,7 @@ void BM_StdFilesystemCopy(benchmark::State& state) {
     state.ResumeTiming();
     std::filesystem::copy(old, target, std::filesystem::copy_options::recursive);
   }
-  state.SetBytesProcessed(state.iterations() * TreeBytes);
+  state.SetBytesProcessed(state.iterations() * TreeBytes());
 }
 BENCHMARK(BM_StdFilesystemCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
 
