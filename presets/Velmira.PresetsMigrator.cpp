@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,18 @@ void RemoveStaleStaging(const QString& target) {
   }
 }
 
+// Everything copied below folder reaches the disk before the rename makes it visible: one
+// sync of the file system instead of one per file.
+void SyncFileSystemOf(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+  const int error = errno;
+  if (fd >= 0)
+    ::close(fd);
+  if (!synced)
+    throw EVelmiraError(QStringLiteral("Cannot write \"%1\". %2").arg(folder, qt_error_string(error)));
+}
+
 void RenameIntoPlace(const QString& staged, const QString& target) {
   // Qt's rename never replaces: a target that appeared meanwhile stays.
   if (!QFile::rename(staged, target))
@@ -62,8 +75,6 @@ void CopyMigrationFile(const QString& source, const QString& target) {
     throw EVelmiraError(QStringLiteral("Cannot create \"%1\". %2").arg(target, to.errorString()));
   try {
     CopyFileBytes(from, to);
-    if (::fdatasync(to.handle()) != 0)
-      throw EVelmiraError(QStringLiteral("Cannot write \"%1\". %2").arg(target, qt_error_string(errno)));
     to.setPermissions(from.permissions());
   } catch (...) {
     to.close();
@@ -158,6 +169,7 @@ void TPresetsMigrator::CopyMigrationItem(const QString& source, const QString& t
       throw EVelmiraError(QStringLiteral("Cannot create a folder in \"%1\"").arg(folder));
     const QString staged = staging.filePath(from.fileName());
     FCopyFile(source, staged);
+    SyncFileSystemOf(staging.path());
     RenameIntoPlace(staged, target);
   } else if (from.isDir()) {
     TMigratorLog::Info("Copying folder %s to %s", source, target);
@@ -165,6 +177,7 @@ void TPresetsMigrator::CopyMigrationItem(const QString& source, const QString& t
     if (!staging.isValid())
       throw EVelmiraError(QStringLiteral("Cannot create a folder in \"%1\"").arg(folder));
     CopyTree(source, staging.path());
+    SyncFileSystemOf(staging.path());
     RenameIntoPlace(staging.path(), target);
     staging.setAutoRemove(false);
   }

@@ -42,8 +42,8 @@ private:
   TPresetsMigratorCopyFile FCopyFile;
 };
 
-// The bytes of source into a new file target (never over an existing one), synced, with
-// source's permissions; raises EVelmiraError, removing what it made.
+// The bytes of source into a new file target (never over an existing one), with source's
+// permissions; raises EVelmiraError, removing what it made. The caller syncs.
 void CopyMigrationFile(const QString& source, const QString& target);
 
 void RegisterPresetsMigratorTypes();
