@@ -10,6 +10,7 @@
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 #include "app/environment/Velmira.ColorSetFolders.h"
 #include "app/environment/Velmira.UserDataFolder.h"
+#include "app/environment/Velmira.Releases.h"
 #include "app/errors/Velmira.ErrorHandler.h"
 #include "app/errors/Velmira.ErrorReport.h"
 #include "app/errors/Velmira.RecoveryInformation.h"
@@ -88,6 +89,7 @@ void RegisterAppTypes() {
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
   RegisterUserDataFolderTypes();
+  RegisterVelmiraReleasesTypes();
   RegisterColorSetFoldersTypes();
   RegisterKeyboardShortcutsFoldersTypes();
   RegisterUIAutomationTypes();
