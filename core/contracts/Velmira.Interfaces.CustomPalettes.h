@@ -43,3 +43,36 @@ struct TCustomPaletteCommand {
 
   friend bool operator==(const TCustomPaletteCommand&, const TCustomPaletteCommand&) = default;
 };
+
+class ICustomPalette;
+
+// What the user does to custom palettes, each an exchange with the user; true when it happened.
+class IManageCustomPalettesHelper {
+public:
+  virtual ~IManageCustomPalettesHelper() = default;
+  virtual bool NewPalette() = 0;
+  virtual bool RenamePalette(ICustomPalette& palette) = 0;
+  virtual bool DeletePalette(ICustomPalette& palette) = 0;
+  virtual bool AddCommand(ICustomPalette& palette) = 0;
+  // Asks for the target palette too: an existing one or a new one.
+  virtual bool AddCommand(TCustomPaletteAction action) = 0;
+  virtual bool RemoveCommand(ICustomPalette& palette) = 0;
+};
+
+// The dialog that makes one command, shown modally on the main thread; true on OK.
+class IAddCustomPaletteForm {
+public:
+  virtual ~IAddCustomPaletteForm() = default;
+  // Target: the receiving palette's ID, empty for a new palette.
+  virtual bool Show(TCustomPaletteAction action, QString& target, TCustomPaletteCommand& command) = 0;
+  virtual bool Show(QString& target, TCustomPaletteCommand& command) = 0;
+  // Without a choice of target.
+  virtual bool Show(TCustomPaletteCommand& command) = 0;
+};
+
+// The "Manage Custom Palettes" dialog, shown modally.
+class IManageCustomPalettesForm {
+public:
+  virtual ~IManageCustomPalettesForm() = default;
+  virtual void Show() = 0;
+};

@@ -12,6 +12,7 @@
 #include "ui/palettes/TextFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
+#include "ui/palettes/custom/Velmira.CustomPalettes.Registration.h"
 
 void RegisterPalettesTypes() {
   RegisterButtonsFrameTypes();
@@ -26,4 +27,5 @@ void RegisterPalettesTypes() {
   RegisterTextFrameTypes();
   RegisterSelectionsFrameTypes();
   RegisterColorSetFrameTypes();
+  RegisterCustomPalettesTypes();
 }

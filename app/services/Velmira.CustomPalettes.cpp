@@ -1,0 +1,7 @@
+#include "app/services/Velmira.CustomPalettes.h"
+
+#include "app/environment/Velmira.BuildInformation.h"
+#include "app/environment/Velmira.Folders.h"
+#include "ui/palettes/custom/CustomFrameUnit.Factory.h"
+
+void RegisterCustomPalettesFactory() { RegisterCustomPalettesFactoryTypes(GetCustomPalettesPath(), GetShortVersion()); }
