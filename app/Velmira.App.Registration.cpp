@@ -128,7 +128,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
-  RegisterCustomPalettesFactory();
+  RegisterCustomPalettes();
   RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
   RegisterStartupShutdownTypes();

@@ -3,5 +3,9 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "ui/palettes/custom/CustomFrameUnit.Factory.h"
+#include "ui/palettes/custom/Velmira.CustomPalettes.Registration.h"
 
-void RegisterCustomPalettesFactory() { RegisterCustomPalettesFactoryTypes(GetCustomPalettesPath(), GetShortVersion()); }
+void RegisterCustomPalettes() {
+  RegisterCustomPalettesFactoryTypes(GetCustomPalettesPath(), GetShortVersion());
+  RegisterCustomPalettesTypes();
+}

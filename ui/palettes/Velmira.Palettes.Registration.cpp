@@ -12,7 +12,6 @@
 #include "ui/palettes/TextFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
-#include "ui/palettes/custom/Velmira.CustomPalettes.Registration.h"
 
 void RegisterPalettesTypes() {
   RegisterButtonsFrameTypes();
@@ -27,5 +26,4 @@ void RegisterPalettesTypes() {
   RegisterTextFrameTypes();
   RegisterSelectionsFrameTypes();
   RegisterColorSetFrameTypes();
-  RegisterCustomPalettesTypes();
 }

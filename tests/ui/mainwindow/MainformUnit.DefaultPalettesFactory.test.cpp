@@ -90,7 +90,7 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
   }
-  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 12u);
+  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 11u);
   EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
   EXPECT_TRUE(services.Container.HasService<INavigatorFrame>());
   EXPECT_TRUE(services.Container.HasService<ISelectionsFrame>());

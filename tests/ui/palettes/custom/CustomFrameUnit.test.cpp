@@ -11,6 +11,7 @@
 #include "core/Velmira.ToolNames.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.TestFileBytes.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
@@ -125,10 +126,6 @@ protected:
     TCustomPalettesXMLWriter(title, id, data).WriteFile(fileName, QStringLiteral("1.0"));
     return fileName;
   }
-  QByteArray ReadBytes(const QString& fileName) const {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
   std::unique_ptr<TCustomFrame> MakeFrame(const QString& fileName) {
     return std::make_unique<TCustomFrame>(Services.Container, fileName, QStringLiteral("1.0"));
   }
@@ -178,7 +175,7 @@ TEST_F(CustomFrame, ReadsItsFileDropsWhatNoButtonShowsAndWritesItBackAtTheSessio
   const QString expected = WritePalette("Expected.xml", "My palette", PaletteId,
                                         {{"SelectTool", "Brush"}, {"SelectTool", "LayerTransform"},
                                          {"ClickMenu", "2585774496"}});
-  EXPECT_EQ(ReadBytes(fileName), ReadBytes(expected));
+  EXPECT_EQ(ReadFileBytes(fileName), ReadFileBytes(expected));
 }
 
 TEST_F(CustomFrame, FilesThatDoNotOpenOrCarryNoUIDRaise) {

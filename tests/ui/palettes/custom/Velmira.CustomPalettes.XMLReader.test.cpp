@@ -7,6 +7,7 @@
 #include "core/Core.FileStream.h"
 #include "core/Core.MemoryStream.h"
 #include "core/contracts/Velmira.Interfaces.CustomPalettes.h"
+#include "tests/support/Velmira.TestFileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,17 +17,6 @@
 namespace CustomPalettesXMLTests {
 
 const QUuid PaletteId{QStringLiteral("{11111111-2222-3333-4444-555555555555}")};
-
-QByteArray ReadBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 const QByteArray Header = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                           "<!-- Velmira 1.0 Custom Palette -->\r\n"
@@ -69,7 +59,7 @@ TEST(CustomPalettesXMLWriter, WritesThePaletteByteForByteAndReadsItBack) {
                                 {"SelectTool", "Brush"},
                                 {"ClickMenu", "2585774496"}};
   TCustomPalettesXMLWriter("My palette", PaletteId, data).WriteFile(fileName, "1.0");
-  const QByteArray written = ReadBytes(fileName);
+  const QByteArray written = ReadFileBytes(fileName);
   EXPECT_EQ(written, Header +
                          "\t<Properties\r\n"
                          "\t\tUID=\"{11111111-2222-3333-4444-555555555555}\"\r\n"
@@ -96,15 +86,15 @@ TEST(CustomPalettesXMLWriter, WritesThePaletteByteForByteAndReadsItBack) {
   EXPECT_EQ(read.Data, data);
   const QString again = dir.filePath("again.xml");
   TCustomPalettesXMLWriter(read.Name, read.Id, *read.Data).WriteFile(again, "1.0");
-  EXPECT_EQ(ReadBytes(again), written);
+  EXPECT_EQ(ReadFileBytes(again), written);
 }
 
 TEST(CustomPalettesXMLWriter, APaletteWithoutCommandsWritesOnlyItsProperties) {
   QTemporaryDir dir;
   const QString fileName = dir.filePath("Empty.xml");
   TCustomPalettesXMLWriter("Mine", PaletteId).WriteFile(fileName, "1.0");
-  EXPECT_EQ(ReadBytes(fileName), Header + Properties(GoodUID) + Footer);
-  const TRead read = ReadPalette(ReadBytes(fileName));
+  EXPECT_EQ(ReadFileBytes(fileName), Header + Properties(GoodUID) + Footer);
+  const TRead read = ReadPalette(ReadFileBytes(fileName));
   EXPECT_TRUE(read.Reads);
   EXPECT_EQ(read.Data, TCustomPaletteData{});
 }
@@ -118,7 +108,7 @@ TEST(CustomPalettesXMLWriter, NamesAndValuesWithMarkupAndLineBreaksRoundTrip) {
     SCOPED_TRACE(name.toStdString());
     const TCustomPaletteData data{{"ClickMenu", name}};
     TCustomPalettesXMLWriter(name, PaletteId, data).WriteFile(fileName, "1.0");
-    const QByteArray written = ReadBytes(fileName);
+    const QByteArray written = ReadFileBytes(fileName);
     const TRead read = ReadPalette(written);
     ASSERT_TRUE(read.Reads);
     EXPECT_EQ(read.Name, name);
@@ -195,7 +185,7 @@ TEST(CustomPalettesXMLReader, DamagedFilesAnswerThroughTheResult) {
 TEST(CustomPalettesXMLReader, AFileOver16MiBIsNotRead) {
   QTemporaryDir dir;
   const QString fileName = dir.filePath("Big.xml");
-  WriteBytes(fileName, Header + Properties(GoodUID) + Footer);
+  ASSERT_TRUE(WriteFileBytes(fileName, Header + Properties(GoodUID) + Footer));
   for (const int64_t size : {TCustomPalettesXMLReader::MaxFileSize + 1, int64_t(100) << 20}) {
     ASSERT_TRUE(QFile::resize(fileName, size));
     TFileStream stream(fileName, TFileMode::Read);
