@@ -68,10 +68,10 @@ void BM_QXmlStreamReader(benchmark::State& state) {
           continue;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (xml.name() == u"Properties") {
-          id = QUuid::fromString(attributes.value(u"UID"));
-          name = attributes.value(u"Name").toString();
+          id = QUuid::fromString(attributes.value(QLatin1String("UID")));
+          name = attributes.value(QLatin1String("Name")).toString();
         } else if (xml.name().startsWith(u"Command-")) {
-          data.emplace_back(attributes.value(u"Action").toString(), attributes.value(u"Value").toString());
+          data.emplace_back(attributes.value(QLatin1String("Action")).toString(), attributes.value(QLatin1String("Value")).toString());
         }
       }
       if (xml.hasError() || id.isNull())

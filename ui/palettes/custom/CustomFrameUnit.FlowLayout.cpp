@@ -14,7 +14,10 @@ TCustomFlowLayout::~TCustomFlowLayout() {
     delete item;
 }
 
-void TCustomFlowLayout::addItem(QLayoutItem* item) { FItems.append(item); }
+void TCustomFlowLayout::addItem(QLayoutItem* item) {
+  FItems.append(item);
+  FHintsValid = false;
+}
 
 int TCustomFlowLayout::count() const { return int(FItems.size()); }
 
@@ -23,7 +26,26 @@ QLayoutItem* TCustomFlowLayout::itemAt(int index) const {
 }
 
 QLayoutItem* TCustomFlowLayout::takeAt(int index) {
-  return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
+  if (index < 0 || index >= FItems.size())
+    return nullptr;
+  FHintsValid = false;
+  return FItems.takeAt(index);
+}
+
+void TCustomFlowLayout::invalidate() {
+  FHintsValid = false;
+  QLayout::invalidate();
+}
+
+const std::vector<std::pair<QLayoutItem*, QSize>>& TCustomFlowLayout::Hints() const {
+  if (!FHintsValid) {
+    FHints.clear();
+    for (QLayoutItem* item : FItems)
+      if (!item->isEmpty())
+        FHints.emplace_back(item, item->sizeHint());
+    FHintsValid = true;
+  }
+  return FHints;
 }
 
 Qt::Orientations TCustomFlowLayout::expandingDirections() const { return {}; }
@@ -34,8 +56,8 @@ int TCustomFlowLayout::heightForWidth(int width) const { return DoLayout(QRect(0
 
 QSize TCustomFlowLayout::minimumSize() const {
   QSize size(0, 0);
-  for (const QLayoutItem* item : FItems)
-    size = size.expandedTo(item->minimumSize());
+  for (const auto& [item, hint] : Hints())
+    size = size.expandedTo(hint);
   const QMargins margins = contentsMargins();
   return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
@@ -52,10 +74,7 @@ int TCustomFlowLayout::DoLayout(const QRect& rect, bool apply) const {
   int x = area.x();
   int y = area.y();
   int lineHeight = 0;
-  for (QLayoutItem* item : FItems) {
-    if (item->isEmpty())
-      continue;
-    const QSize size = item->sizeHint();
+  for (const auto& [item, size] : Hints()) {
     // An item wider than the line still takes a line of its own.
     if (x > area.x() && x + size.width() > area.right() + 1) {
       x = area.x();

@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QList>
 
+#include <utility>
+#include <vector>
+
 class TCustomFlowLayout : public QLayout {
 public:
   explicit TCustomFlowLayout(QWidget* parent = nullptr, int margin = 4, int hSpacing = 4, int vSpacing = 4);
@@ -21,6 +24,8 @@ public:
   QSize minimumSize() const override;
   QSize sizeHint() const override;
   void setGeometry(const QRect& rect) override;
+  // Forgets the items' size hints, which Qt calls whenever an item changes.
+  void invalidate() override;
 
   int HorizontalSpacing() const { return FHSpacing; }
   int VerticalSpacing() const { return FVSpacing; }
@@ -29,7 +34,13 @@ private:
   // Lays the items out in rect (only measuring when apply is false); the height used.
   int DoLayout(const QRect& rect, bool apply) const;
 
+  // The shown items' size hints (hidden ones are left out), kept until invalidate: a palette
+  // lays its buttons out on every resize, and asking each widget again costs more than placing it.
+  const std::vector<std::pair<QLayoutItem*, QSize>>& Hints() const;
+
   QList<QLayoutItem*> FItems;
+  mutable std::vector<std::pair<QLayoutItem*, QSize>> FHints;
+  mutable bool FHintsValid = false;
   int FHSpacing;
   int FVSpacing;
 };

@@ -56,6 +56,26 @@ TEST(CustomFlowLayout, AnItemWiderThanTheLineTakesALineOfItsOwn) {
   EXPECT_EQ(layout->itemAt(1), nullptr);
 }
 
+TEST(CustomFlowLayout, ResizedAndHiddenItemsAreLaidOutAnew) {
+  QWidget host;
+  auto* layout = new TCustomFlowLayout(&host);
+  auto* first = new QWidget(&host);
+  auto* second = new QWidget(&host);
+  first->setFixedSize(26, 26);
+  second->setFixedSize(26, 24);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  layout->setGeometry(QRect(0, 0, 200, 100));
+  EXPECT_EQ(second->geometry(), QRect(34, 4, 26, 24));
+  first->setFixedSize(36, 36);
+  layout->setGeometry(QRect(0, 0, 200, 100));
+  EXPECT_EQ(second->geometry(), QRect(44, 4, 26, 24));
+  first->hide();
+  layout->setGeometry(QRect(0, 0, 200, 100));
+  EXPECT_EQ(second->geometry(), QRect(4, 4, 26, 24));
+  EXPECT_EQ(layout->heightForWidth(200), 32);
+}
+
 TEST(CustomFlowLayout, AnEmptyLayoutIsItsMargins) {
   QWidget host;
   auto* layout = new TCustomFlowLayout(&host);
