@@ -2,7 +2,9 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
@@ -10,7 +12,9 @@
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.ClickMenu.h"
+#include "ui/palettes/custom/CustomFrameOptionsFormUnit.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.SelectTool.h"
+#include "ui/palettes/custom/CustomFrameUnit.MainMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.FlowLayout.h"
 #include "ui/palettes/custom/Velmira.CustomPalettes.Names.h"
 #include "ui/palettes/custom/Velmira.CustomPalettes.XMLReader.h"
@@ -59,6 +63,12 @@ TCustomFrame::TCustomFrame(TContainer& container, TFileContent content, const QS
   FTools = Find<ITools>();
   FToolHelper = Find<IKeyboardShortcutsEditorHelper>();
   FErrorHandler = Find<IErrorHandler>();
+  FCommandFactory = Find<ICommandFactory>();
+  FAskControlSize = [localization = Find<ILocalization>()](TCommandControlSize current) {
+    TCustomFrameOptionsForm form(localization, CustomPaletteMainWindow());
+    form.SetControlSize(current);
+    return form.exec() == QDialog::Accepted ? std::optional<TCommandControlSize>(form.ControlSize()) : std::nullopt;
+  };
   // The helper asks the user through dialogs of its own: it is made when it is needed.
   FHelperRegistered = Container().HasService<IManageCustomPalettesHelper>();
   SetMinSize(QPointF(230, 36));
@@ -98,6 +108,11 @@ TCustomFrame::TCustomFrame(TContainer& container, TFileContent content, const QS
           [this](IManageCustomPalettesHelper& helper) { helper.RenamePalette(*this); });
   addItem("MenuDeletePalette", "Delete Palette...",
           [this](IManageCustomPalettesHelper& helper) { helper.DeletePalette(*this); });
+  menu->addSeparator()->setObjectName(QStringLiteral("MenuSeparator2"));
+  QAction* options = menu->addAction(_(QStringLiteral("Palette Options...")));
+  options->setObjectName(QStringLiteral("MenuFrameOptions"));
+  options->setEnabled(FCommandFactory != nullptr);
+  connect(options, &QAction::triggered, this, [this] { ShowOptions(); });
 
   LiveCustomFrames().push_back(this);
   for (const auto& [actionText, value] : content.Data)
@@ -160,6 +175,19 @@ void TCustomFrame::SetControlSize(TCommandControlSize size) {
   for (const std::unique_ptr<TCustomFrameCommand>& command : FCommands)
     command->SetSize(size);
   FLayout->invalidate();
+}
+
+void TCustomFrame::ShowOptions() {
+  if (!FCommandFactory)
+    return;
+  // The factory refuses the action while the user interaction is blocked and reports its failure.
+  FCommandFactory->Execute(false, [this] {
+    const std::optional<TCommandControlSize> size = FAskControlSize(FControlSize);
+    if (!size)
+      return;
+    for (TCustomFrame* frame : CustomFrames())
+      frame->SetControlSize(*size);
+  });
 }
 
 void TCustomFrame::SetTitle(const QString& value) { SetText(value); }

@@ -11,9 +11,12 @@
 
 #include <QUuid>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class ICommandFactory;
 class IErrorHandler;
 class IKeyboardShortcutsEditorHelper;
 class IManageCustomPalettesHelper;
@@ -69,6 +72,13 @@ public:
   // Every living custom palette, in the order they were made.
   static const std::vector<TCustomFrame*>& CustomFrames();
 
+  // Asks the user for a control size, starting from the given one; nothing when cancelled.
+  using TAskControlSize = std::function<std::optional<TCommandControlSize>(TCommandControlSize current)>;
+  // "Palette Options...": the size chosen in the options dialog goes to every custom palette.
+  void ShowOptions();
+  // For tests: the question put in place of the options dialog.
+  void SetAskControlSize(TAskControlSize ask) { FAskControlSize = std::move(ask); }
+
 private:
   struct TFileContent;
   TCustomFrame(TContainer& container, TFileContent content, const QString& shortVersion, QWidget* parent);
@@ -94,6 +104,8 @@ private:
   std::shared_ptr<IKeyboardShortcutsEditorHelper> FToolHelper;
   std::shared_ptr<IErrorHandler> FErrorHandler;
   bool FHelperRegistered = false;
+  std::shared_ptr<ICommandFactory> FCommandFactory;
+  TAskControlSize FAskControlSize;
 };
 
 // Blocks and unblocks every custom palette.

@@ -233,6 +233,34 @@ TEST_F(CustomFrame, ToolButtonsSelectTheirToolAndControlSizesFollowTheSession) {
   EXPECT_EQ(TCustomFrame::CustomFrames().size(), 2u);
 }
 
+TEST_F(CustomFrame, TheOptionsSizeEveryCustomPaletteAndTheSessionKeepsIt) {
+  std::unique_ptr<TCustomFrame> first =
+      MakeFrame(WritePalette("One.xml", "One", PaletteId, {{"SelectTool", "Eraser"}}));
+  std::unique_ptr<TCustomFrame> second =
+      MakeFrame(WritePalette("Two.xml", "Two", QUuid::createUuid(), {{"SelectTool", "Text"}}));
+  std::vector<TCommandControlSize> asked;
+  std::optional<TCommandControlSize> answer = TCommandControlSize::Big;
+  first->SetAskControlSize([&](TCommandControlSize current) {
+    asked.push_back(current);
+    return answer;
+  });
+  QAction* options = first->PopupMenu()->findChild<QAction*>("MenuFrameOptions");
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->isEnabled());
+  options->trigger();
+  EXPECT_EQ(asked, std::vector<TCommandControlSize>{TCommandControlSize::Default});
+  EXPECT_EQ(second->Command(0).Control()->size(), QSize(36, 34));
+  TSessionValues values;
+  EXPECT_TRUE(second->SaveSession(&values));
+  EXPECT_EQ(values.at(TCustomFrame::ControlSizeKey), "Big");
+  answer.reset();
+  first->ShowOptions();
+  EXPECT_EQ(second->ControlSize(), TCommandControlSize::Big) << "cancelled";
+  Services.Commands->Blocked = true;
+  first->ShowOptions();
+  EXPECT_EQ(asked.size(), 2u) << "nothing is asked while the interaction is blocked";
+}
+
 TEST_F(CustomFrame, MenuButtonsRunTheirItemAndStandForNewWithoutOne) {
   QMainWindow window;
   window.setObjectName("MainForm");
