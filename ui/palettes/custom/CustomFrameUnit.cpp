@@ -2,7 +2,10 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
+#include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
@@ -13,6 +16,7 @@
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.ClickMenu.h"
 #include "ui/palettes/custom/CustomFrameOptionsFormUnit.h"
+#include "ui/palettes/custom/CustomFrameUnit.Command.SelectPreset.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.SelectTool.h"
 #include "ui/palettes/custom/CustomFrameUnit.MainMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.FlowLayout.h"
@@ -129,7 +133,20 @@ TCustomFrame::~TCustomFrame() {
 const std::vector<TCustomFrame*>& TCustomFrame::CustomFrames() { return LiveCustomFrames(); }
 
 std::unique_ptr<TCustomFrameCommand> TCustomFrame::MakeCommand(TCustomPaletteAction action) {
+  const auto preset = [this](TPresetCommandLibrary library) {
+    return std::make_unique<TSelectPresetCommand>(std::move(library), FMessenger, Find<ILocalization>());
+  };
   switch (action) {
+  case TCustomPaletteAction::SelectBrush:
+    return preset(BrushCommandLibrary(Find<IBrushLibrary>(), Find<IPresetPreview>()));
+  case TCustomPaletteAction::SelectCaptured:
+    return preset(CapturedCommandLibrary(Find<ICapturedLibrary>(), Find<IPresetPreview>()));
+  case TCustomPaletteAction::SelectPaper:
+    return preset(PaperCommandLibrary(Find<IPaperLibrary>(), Find<IPresetPreview>()));
+  case TCustomPaletteAction::SelectImagestamp:
+    return preset(ImagestampCommandLibrary(Find<IImagestampLibrary>(), Find<IPresetPreview>()));
+  case TCustomPaletteAction::SelectGradient:
+    return preset(GradientCommandLibrary(Find<IGradientLibrary>(), Find<IPresetPreview>()));
   case TCustomPaletteAction::SelectTool:
     return std::make_unique<TSelectToolCommand>(FTools, FToolHelper, Images(TPaletteImages::Tools));
   case TCustomPaletteAction::ClickMenu:

@@ -16,6 +16,7 @@
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.ClickMenu.h"
+#include "ui/palettes/custom/CustomFrameUnit.Command.SelectPreset.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.SelectTool.h"
 #include "ui/palettes/custom/CustomFrameUnit.Factory.h"
 #include "ui/palettes/custom/ManageCustomPalettesFormUnit.Helper.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,30 @@ public:
   std::vector<TCustomPaletteAction> Actions;
 };
 
+// Thumbnails of the size asked for, for the items it knows.
+class TSizedPreview : public IPresetPreview {
+public:
+  TPresetPreviewBitmap GetBrushPreview(const QUuid&, const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override { return Make(id, s); }
+  std::vector<QSize> Sizes;
+  std::vector<QUuid> Known;
+
+private:
+  TPresetPreviewBitmap Make(const QUuid& id, const TPreviewSettings& settings) {
+    Sizes.push_back(settings.Size);
+    if (std::find(Known.begin(), Known.end(), id) == Known.end())
+      return {};
+    const int32_t w = settings.Size.width(), h = settings.Size.height();
+    return {w, h, std::vector<uint32_t>(size_t(w) * size_t(h), 0xFF336699u)};
+  }
+};
+
 class CustomFrame : public testing::Test {
 protected:
   QString Folder() const { return FDir.filePath(QStringLiteral("Custom Palettes")); }
@@ -134,7 +160,9 @@ protected:
   std::shared_ptr<TOwningPalettes> Palettes = std::make_shared<TOwningPalettes>();
   std::shared_ptr<TAnsweringAddForm> AddForm = std::make_shared<TAnsweringAddForm>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
+  std::shared_ptr<TSizedPreview> Previews = std::make_shared<TSizedPreview>();
   TPaletteServices Services{[this](TContainer& container) {
+    container.RegisterInstance<IPresetPreview>(Previews);
     container.RegisterInstance<IStandardResources>(std::make_shared<TStandardResources>());
     container.RegisterInstance<IKeyboardShortcutsEditorHelper>(std::make_shared<TToolNames>());
     container.RegisterInstance<IPalettes>(Palettes);
@@ -259,6 +287,54 @@ TEST_F(CustomFrame, TheOptionsSizeEveryCustomPaletteAndTheSessionKeepsIt) {
   Services.Commands->Blocked = true;
   first->ShowOptions();
   EXPECT_EQ(asked.size(), 2u) << "nothing is asked while the interaction is blocked";
+}
+
+TEST_F(CustomFrame, PresetButtonsShowTheirThumbnailAndFollowTheActivePreset) {
+  const QUuid rough = QUuid::createUuid(), smooth = QUuid::createUuid();
+  Services.Paper->Entries = {{rough, "Rough"}, {smooth, "Smooth"}};
+  Services.Paper->Active = rough;
+  Previews->Known = {rough, smooth};
+  const QString roughText = CustomPaletteGUIDText(rough), smoothText = CustomPaletteGUIDText(smooth);
+  std::unique_ptr<TCustomFrame> frame = MakeFrame(WritePalette(
+      "Papers.xml", "Papers", PaletteId,
+      {{"SelectPaper", roughText}, {"SelectPaper", smoothText}, {"SelectPaper", "paper"},
+       {"SelectGradient", "{00000000-0000-0000-0000-000000000000}"}}));
+  ASSERT_EQ(frame->GetCommandCount(), 4);
+  const auto command = [&frame](int i) { return dynamic_cast<const TSelectPresetCommand*>(&frame->Command(i)); };
+  EXPECT_EQ(frame->GetCommandCaption(0), "Rough");
+  EXPECT_EQ(frame->GetCommandCaption(2), "");
+  EXPECT_EQ(frame->Command(0).Control()->size(), QSize(26, 26));
+  EXPECT_EQ(frame->Command(0).Control()->toolTip(), "Rough");
+  EXPECT_TRUE(command(0)->Highlighted());
+  EXPECT_FALSE(command(1)->Highlighted());
+  EXPECT_EQ(command(0)->PreviewRequests(), 0) << "asked for only when painted";
+  for (int i = 0; i < 4; ++i)
+    frame->Command(i).Control()->grab();
+  EXPECT_EQ(command(0)->PreviewRequests(), 1);
+  EXPECT_EQ(Previews->Sizes.front(), QSize(24, 24));
+  EXPECT_TRUE(command(0)->HasThumbnail());
+  EXPECT_FALSE(command(3)->HasThumbnail()) << "the empty GUID names nothing";
+
+  QTest::mouseClick(frame->Command(1).Control(), Qt::LeftButton);
+  EXPECT_EQ(Services.Paper->Active, smooth);
+  EXPECT_TRUE(command(1)->Highlighted());
+  EXPECT_FALSE(command(0)->Highlighted());
+  const int changes = Services.Paper->ActiveChanges;
+  QTest::mouseClick(frame->Command(2).Control(), Qt::LeftButton);
+  QTest::mouseClick(frame->Command(3).Control(), Qt::LeftButton);
+  EXPECT_EQ(Services.Paper->ActiveChanges, changes) << "no GUID, no activation";
+
+  frame->SetControlSize(TCommandControlSize::Big);
+  EXPECT_EQ(frame->Command(0).Control()->size(), QSize(36, 36));
+  frame->Command(0).Control()->grab();
+  EXPECT_EQ(Previews->Sizes.back(), QSize(34, 34));
+  const int32_t before = command(0)->PreviewRequests();
+  Services.Messenger->SendMessage(this, TPreferencesEntryChangedMessage(TPreferencesEntry::Style));
+  frame->Command(0).Control()->grab();
+  EXPECT_EQ(command(0)->PreviewRequests(), before + 1) << "a change of style renders anew";
+  TSessionValues values;
+  EXPECT_TRUE(frame->SaveSession(&values));
+  EXPECT_TRUE(ReadFileBytes(frame->PresetFile()).contains("Value=\"{00000000-0000-0000-0000-000000000000}\""));
 }
 
 TEST_F(CustomFrame, MenuButtonsRunTheirItemAndStandForNewWithoutOne) {
