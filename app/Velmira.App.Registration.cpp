@@ -40,6 +40,7 @@
 #include "app/services/Velmira.ErrorReportUploader.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/services/Velmira.DocumentSizes.h"
+#include "app/services/Velmira.CustomPalettes.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
@@ -129,6 +130,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterCustomPalettes();
   RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
   RegisterStartupShutdownTypes();

@@ -3,13 +3,10 @@
 #include "app/standins/Velmira.StandIn.PresetImportHelper.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
-#include "app/standins/Velmira.StandIn.UserInterface.h"
 
 void RegisterStandInsTypes() {
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
-  // Until the custom palettes are built.
-  RegisterStandInUserInterfaceTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
   RegisterStandInPresetImportHelperTypes();
