@@ -30,8 +30,8 @@ void TApplyCancelFrameFactory::CreateAndAttachTo(QWidget* parent, TNotifyEvent o
 }
 
 void RegisterApplyCancelFrameFactoryTypes() {
-  TTypesRegistry::Add(typeid(IApplyCancelFrameFactory), typeid(TApplyCancelFrameFactory),
-                      QStringLiteral("TApplyCancelFrameFactory"),
+  // Unnamed: the frames look for the one factory of the interface.
+  TTypesRegistry::Add(typeid(IApplyCancelFrameFactory), typeid(TApplyCancelFrameFactory), {},
                       [](TContainer& container) -> std::shared_ptr<void> {
                         std::shared_ptr<IApplyCancelFrameFactory> factory = std::make_shared<TApplyCancelFrameFactory>(
                             container.Resolve<IMessenger>(), OptionalFrameService<IPaletteImages>(container));
