@@ -13,47 +13,20 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "document/Core.Selections.h"
 #include "tests/e2e/Velmira.E2E.DialogKit.h"
+#include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/panels/CompactApplyCancelFrameUnit.h"
-#include "ui/panels/OptionsFrameUnit.h"
-#include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 
 namespace SelectionOptionFramesRoad {
 
-TOptionsFrame* Bar() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* bar = window->findChild<TOptionsFrame*>())
-      return bar;
-  return nullptr;
-}
-
-// The attached frame when it is the one of that class and on screen.
-TToolOptionsFrame* Shown(const char* frameClass) {
-  TOptionsFrame* bar = Bar();
-  TToolOptionsFrame* frame = bar ? bar->AttachedFrame() : nullptr;
-  return frame && frame->isVisible() && frame->objectName() == QString::fromLatin1(frameClass) ? frame : nullptr;
-}
-
-template <class T>
-T* Control(const char* frameClass, const char* name) {
-  TToolOptionsFrame* frame = Shown(frameClass);
-  return frame ? frame->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
-template <class I>
-std::shared_ptr<I> ToolAs(TToolName name) {
-  return std::dynamic_pointer_cast<I>(Service<ITools>()->GetTool(name));
-}
-
-void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call); }
+using namespace OptionFramesKit;
 
 bool Idle() { return OnlyFrame() && Unlocked() && !ModalWindow(); }
 

@@ -4,6 +4,7 @@
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
+#include "tests/ui/panels/ToolOptionsFrames.TestKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
@@ -20,12 +21,10 @@
 
 namespace CropFrameTests {
 
-class TBarCropTool : public ITool, public ICropTool {
+using namespace ToolFrameKit;
+
+class TBarCropTool : public TKitTool<TToolName::Crop>, public ICropTool {
 public:
-  TToolName Name() const override { return TToolName::Crop; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   void Start(const TRect&) override { Calls.append("Start"); }
   void Apply() override { Calls.append("Apply"); }
   void Cancel() override { Calls.append("Cancel"); }

@@ -8,7 +8,7 @@
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
-#include "tests/ui/panels/ToolOptionsFrames.DocumentKit.h"
+#include "tests/ui/panels/ToolOptionsFrames.TestKit.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/controls/OVT.FMX.ProgressBar.h"
 #include "ui/controls/OVT.FMX.Styles.h"
@@ -23,14 +23,10 @@
 namespace PlaybackFrameTests {
 
 using namespace std::chrono_literals;
-using namespace ToolFrameDocuments;
+using namespace ToolFrameKit;
 
-class TBarPlaybackTool : public ITool, public IPlaybackTool {
+class TBarPlaybackTool : public TKitTool<TToolName::Playback>, public IPlaybackTool {
 public:
-  TToolName Name() const override { return TToolName::Playback; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   void Play(TEvents*, int32_t) override {}
   void Pause() override { Calls.append("Pause"); }
   void Resume() override { Calls.append("Resume"); }

@@ -5,7 +5,7 @@
 #include "tests/engine/ZTK.TestEngine.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
-#include "tests/ui/panels/ToolOptionsFrames.DocumentKit.h"
+#include "tests/ui/panels/ToolOptionsFrames.TestKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
@@ -18,14 +18,10 @@
 
 namespace MoveFrameTests {
 
-using namespace ToolFrameDocuments;
+using namespace ToolFrameKit;
 
-class TBarMoveTool : public ITool, public IMoveTool {
+class TBarMoveTool : public TKitTool<TToolName::Move>, public IMoveTool {
 public:
-  TToolName Name() const override { return TToolName::Move; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   TMoveToolAutoSelect GetAutoSelect() const override { return AutoSelect; }
   void SetAutoSelect(TMoveToolAutoSelect value) override {
     AutoSelect = value;

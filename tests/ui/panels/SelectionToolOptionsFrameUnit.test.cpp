@@ -12,7 +12,7 @@
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
-#include "tests/ui/panels/ToolOptionsFrames.DocumentKit.h"
+#include "tests/ui/panels/ToolOptionsFrames.TestKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
@@ -36,14 +36,10 @@
 
 namespace SelectionFrameTests {
 
-using namespace ToolFrameDocuments;
+using namespace ToolFrameKit;
 
-class TBarSelectionTool : public ITool, public ISelectionTool {
+class TBarSelectionTool : public TKitTool<TToolName::Selection>, public ISelectionTool {
 public:
-  TToolName Name() const override { return TToolName::Selection; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   TZTKSelectionAddMode GetMode() const override { return Mode; }
   void SetMode(TZTKSelectionAddMode value) override { Mode = value, Writes.append(QStringLiteral("Mode %1").arg(int(value))); }
   TSelectionToolShape GetShape() const override { return Shape; }
@@ -77,12 +73,8 @@ public:
   QStringList Writes;
 };
 
-class TBarMagicWandTool : public ITool, public IMagicWandTool {
+class TBarMagicWandTool : public TKitTool<TToolName::MagicWand>, public IMagicWandTool {
 public:
-  TToolName Name() const override { return TToolName::MagicWand; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   TZTKSelectionAddMode GetMode() const override { return Mode; }
   void SetMode(TZTKSelectionAddMode value) override { Mode = value, Writes.append(QStringLiteral("Mode %1").arg(int(value))); }
   uint8_t GetTolerance() const override { return Tolerance; }
@@ -106,12 +98,8 @@ public:
   QStringList Writes;
 };
 
-class TBarLassoTool : public ITool, public ILassoTool {
+class TBarLassoTool : public TKitTool<TToolName::Lasso>, public ILassoTool {
 public:
-  TToolName Name() const override { return TToolName::Lasso; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
   TZTKSelectionAddMode GetMode() const override { return Mode; }
   void SetMode(TZTKSelectionAddMode value) override { Mode = value, Writes.append(QStringLiteral("Mode %1").arg(int(value))); }
   TLassoToolShape GetShape() const override { return Shape; }

@@ -1,7 +1,9 @@
 #pragma once
-// Documents for the option frames' popups: a background, then named pixel layers (and an
-// optional group on top), the last one active.
+// What the option frames' tests share: the tool part of their fake tools, and documents for
+// the frames' popups (a background, then named pixel layers and an optional group on top, the
+// last one active).
 
+#include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 
@@ -9,7 +11,17 @@
 
 #include <memory>
 
-namespace ToolFrameDocuments {
+namespace ToolFrameKit {
+
+// A tool of that name, idle, whose option facets the fake adds.
+template <TToolName Tool>
+class TKitTool : public ITool {
+public:
+  TToolName Name() const override { return Tool; }
+  void Initialize() override {}
+  bool GetInUse() const override { return false; }
+  TToolOptions GetOptions() const override { return {}; }
+};
 
 inline std::unique_ptr<TDocumentData> LayeredData(bool background, const QStringList& pixelLayers,
                                                   bool groupOnTop = false) {
@@ -34,4 +46,4 @@ inline std::shared_ptr<TRecordingDocument> OpenData(TKitDocuments& documents, st
   return document;
 }
 
-} // namespace ToolFrameDocuments
+} // namespace ToolFrameKit
