@@ -14,7 +14,11 @@ const TEventsPropertyList& TSetActiveLayerCommandParameter::Properties() const {
 TCanExecuteResult TSetActiveLayerCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                      const TCommandParameterPtr& parameter) {
   auto* values = ParameterAs<TSetActiveLayerCommandParameter>(parameter);
-  if (!DocumentDataOf(document) || !values || values->LayerIndex < 0) return TCanExecuteResult::InvalidParameter;
+  const TDocumentData* data = DocumentDataOf(document);
+  // An index that names no layer (a menu opened before the layers changed, a recording replayed
+  // on another document) is refused rather than taken as some other layer.
+  if (!data || !values || values->LayerIndex < 0 || values->LayerIndex >= data->Layer().Count())
+    return TCanExecuteResult::InvalidParameter;
   return TCanExecuteResult::Ok;
 }
 

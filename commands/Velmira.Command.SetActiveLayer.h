@@ -20,12 +20,13 @@ public:
   void SetDefaults() override { LayerIndex = -1; }
   const TEventsPropertyList& Properties() const override;
 
-  // An index beyond the last layer activates the last layer.
+  // An index that names no layer is refused.
   int32_t LayerIndex = -1;
 };
 
 class TSetActiveLayerCommand : public ICommand {
 public:
+  // InvalidParameter for an index below 0 or beyond the last layer.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // Marks the document modified only when the active layer changes; records no history entry.
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;

@@ -25,18 +25,21 @@ TEST_F(SetActiveLayer, AnotherLayerBecomesActiveWithoutAnEntry) {
   EXPECT_TRUE(document->Calls().isEmpty());
 }
 
-TEST_F(SetActiveLayer, TheActiveIndexChangesNothingAndAnIndexBeyondTakesTheLastLayer) {
+TEST_F(SetActiveLayer, TheActiveIndexChangesNothingAndAnIndexNamingNoLayerIsRefused) {
   auto document = OpenLayered(1);
   TDocumentData& data = *document->Data();
   ASSERT_TRUE(Run(*NewCommand(), document, std::make_shared<TSetActiveLayerCommandParameter>(Layer2)));
   EXPECT_FALSE(data.Modified());
-  for (int32_t index : {LayerCount, std::numeric_limits<int32_t>::max()}) {
-    ASSERT_TRUE(Run(*NewCommand(), document, std::make_shared<TSetActiveLayerCommandParameter>(index)));
-    EXPECT_EQ(data.Layer().ActiveIndex(), LayerCount - 1);
+  for (int32_t index : {-1, LayerCount, std::numeric_limits<int32_t>::max()}) {
+    TCanExecuteResult result;
+    EXPECT_FALSE(Run(*NewCommand(), document, std::make_shared<TSetActiveLayerCommandParameter>(index), &result));
+    EXPECT_EQ(result, TCanExecuteResult::InvalidParameter) << index;
+    EXPECT_EQ(data.Layer().ActiveIndex(), Layer2) << index;
+    EXPECT_FALSE(data.Modified()) << index;
   }
-  TCanExecuteResult result;
-  EXPECT_FALSE(Run(*NewCommand(), document, std::make_shared<TSetActiveLayerCommandParameter>(-1), &result));
-  EXPECT_EQ(result, TCanExecuteResult::InvalidParameter);
+  // The last layer itself is still a layer.
+  ASSERT_TRUE(Run(*NewCommand(), document, std::make_shared<TSetActiveLayerCommandParameter>(LayerCount - 1)));
+  EXPECT_EQ(data.Layer().ActiveIndex(), LayerCount - 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "document/Core.DocumentData.ChangesScope.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
 #include "ui/controls/OVT.FMX.ArcDialEdit.h"
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.ColorPanel.h"
@@ -18,33 +19,12 @@
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
-#include "ui/panels/OptionsFrameUnit.h"
-#include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace OptionFramesRoad {
 
-TOptionsFrame* Bar() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* bar = window->findChild<TOptionsFrame*>())
-      return bar;
-  return nullptr;
-}
-
-// The attached frame when it is the one of that class and on screen.
-TToolOptionsFrame* Shown(const char* frameClass) {
-  TOptionsFrame* bar = Bar();
-  TToolOptionsFrame* frame = bar ? bar->AttachedFrame() : nullptr;
-  return frame && frame->isVisible() && frame->objectName() == QString::fromLatin1(frameClass) ? frame : nullptr;
-}
-
-template <class T>
-T* Control(const char* frameClass, const char* name) {
-  TToolOptionsFrame* frame = Shown(frameClass);
-  return frame ? frame->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
+using namespace OptionFramesKit;
 
 // The document's centre, where the black dot is.
 TPoint Dot() {
@@ -80,14 +60,6 @@ int PreviewRed() {
   auto* panel = Control<TOVTColorPanel>("TDropperToolOptionsFrame", "ColorPanel");
   return panel && panel->isVisible() ? qRed(panel->Value()) : -1;
 }
-
-// The named tool by its facet.
-template <class I>
-std::shared_ptr<I> ToolAs(TToolName name) {
-  return std::dynamic_pointer_cast<I>(Service<ITools>()->GetTool(name));
-}
-
-void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call); }
 
 [[noreturn]] void Run(const TRoot& root) {
   root.Apply();

@@ -1,10 +1,16 @@
 #include "ui/panels/OptionsFrameUnit.Entries.h"
 
 #include "ui/panels/BrushToolOptionsFrameUnit.h"
+#include "ui/panels/CropToolOptionsFrameUnit.h"
 #include "ui/panels/DropperToolOptionsFrameUnit.h"
 #include "ui/panels/EraserToolOptionsFrameUnit.h"
+#include "ui/panels/EventsPlaybackOptionsFrameUnit.h"
 #include "ui/panels/HandToolOptionsFrameUnit.h"
+#include "ui/panels/LassoToolOptionsFrameUnit.h"
+#include "ui/panels/MagicWandToolOptionsFrameUnit.h"
+#include "ui/panels/MoveToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
+#include "ui/panels/SelectionToolOptionsFrameUnit.h"
 #include "ui/panels/StampToolOptionsFrameUnit.h"
 #include "ui/panels/ZoomToolOptionsFrameUnit.h"
 
@@ -47,6 +53,18 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TEraserToolOptionsFrame(container, parent);
   case TToolName::Stamp:
     return new TStampToolOptionsFrame(container, parent);
+  case TToolName::Playback:
+    return new TEventsPlaybackOptionsFrame(container, parent);
+  case TToolName::Move:
+    return new TMoveToolOptionsFrame(container, parent);
+  case TToolName::Selection:
+    return new TSelectionToolOptionsFrame(container, parent);
+  case TToolName::MagicWand:
+    return new TMagicWandToolOptionsFrame(container, parent);
+  case TToolName::Lasso:
+    return new TLassoToolOptionsFrame(container, parent);
+  case TToolName::Crop:
+    return new TCropToolOptionsFrame(container, parent);
   default:
     break;
   }

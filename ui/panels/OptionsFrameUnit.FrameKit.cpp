@@ -4,14 +4,20 @@
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "ui/controls/OVT.FMX.Button.h"
+#include "ui/controls/OVT.FMX.CheckBox.h"
+#include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/controls/OVT.FMX.ToolbarSeparator.h"
+#include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 
+#include <QButtonGroup>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
 
 TOptionsRow::TOptionsRow(QWidget* owner) : FOwner(owner), FLayout(new QHBoxLayout(owner)) {
   FLayout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +55,76 @@ TOVTToolbarSeparator* TOptionsRow::AddSeparator(const QString& name) {
   FLayout->addWidget(separator, 0, Qt::AlignVCenter);
   FLayout->addSpacing(SeparatorMargin);
   return separator;
+}
+
+TOVTCheckBox* TOptionsRow::AddCheckBox(const QString& name, const QString& text) {
+  auto* box = new TOVTCheckBox(text, FOwner);
+  box->setObjectName(name);
+  box->setFocusPolicy(Qt::NoFocus);
+  FLayout->addWidget(box, 0, Qt::AlignVCenter);
+  FLayout->addSpacing(LabelMargin);
+  return box;
+}
+
+TOVTComboTrackBar* TOptionsRow::AddEdit(const QString& name, int minimum, int maximum, int width) {
+  auto* edit = new TOVTComboTrackBar(FOwner);
+  edit->setObjectName(name);
+  edit->SetValueType(TOVTComboTrackBar::TValueType::Integer);
+  edit->SetRange(minimum, maximum);
+  edit->setFixedSize(width, 22);
+  FLayout->addWidget(edit, 0, Qt::AlignVCenter);
+  FLayout->addSpacing(LabelMargin);
+  return edit;
+}
+
+TOVTTransparentSpeedButton* TOptionsRow::AddSpeedButton(const QString& name, const TOVTImageList& images, int image) {
+  auto* button = new TOVTTransparentSpeedButton(FOwner);
+  button->setObjectName(name);
+  button->setCheckable(true);
+  button->setFixedSize(24, 24);
+  button->setFocusPolicy(Qt::NoFocus);
+  TPaletteFrame::SetButtonImage(*button, images, image);
+  FLayout->addWidget(button, 0, Qt::AlignVCenter);
+  return button;
+}
+
+TSpeedButtonGroup::TSpeedButtonGroup(QWidget* frame, TOptionsRow& row, const TOVTImageList& images,
+                                     std::initializer_list<std::pair<const char*, int>> namesAndImages,
+                                     std::function<void(int index)> clicked)
+    : FGroup(new QButtonGroup(frame)) {
+  FGroup->setExclusive(true);
+  int index = 0;
+  for (const auto& [name, image] : namesAndImages)
+    FGroup->addButton(row.AddSpeedButton(QString::fromLatin1(name), images, image), index++);
+  QObject::connect(FGroup, &QButtonGroup::idClicked, frame, std::move(clicked));
+}
+
+void TSpeedButtonGroup::Show(int index) {
+  FGroup->setExclusive(false);
+  for (QAbstractButton* button : FGroup->buttons())
+    button->setChecked(FGroup->id(button) == index);
+  FGroup->setExclusive(true);
+}
+
+TOVTTransparentSpeedButton* TSpeedButtonGroup::Button(int index) const {
+  return static_cast<TOVTTransparentSpeedButton*>(FGroup->button(index));
+}
+
+int TSpeedButtonGroup::Count() const { return int(FGroup->buttons().size()); }
+
+TThemedBackground::TThemedBackground(QWidget* parent) : QWidget(parent) { InitStyle(); }
+
+void TThemedBackground::InitStyle() {
+  FOutline = ThemeColor(1);
+  FFill = ThemeColor(0);
+  update();
+}
+
+void TThemedBackground::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QColor::fromRgba(FOutline));
+  painter.setBrush(QColor::fromRgba(FFill));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TOptionsRow::AddWidget(QWidget* widget) { FLayout->addWidget(widget, 0, Qt::AlignVCenter); }

@@ -6,10 +6,14 @@
 
 #include "core/Core.Container.h"
 
+#include <QRgb>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 class ICommandFactory;
@@ -17,9 +21,13 @@ class ILocalization;
 class QAction;
 class QHBoxLayout;
 class QMenu;
-class QWidget;
+class QButtonGroup;
 class TOVTButton;
+class TOVTCheckBox;
+class TOVTComboTrackBar;
+class TOVTImageList;
 class TOVTLabel;
+class TOVTTransparentSpeedButton;
 class TOVTToolbarSeparator;
 
 // A service the program may lack; null then.
@@ -33,6 +41,7 @@ public:
   static constexpr int ButtonWidth = 128;
   static constexpr int LabelMargin = 4;
   static constexpr int SeparatorMargin = 6;
+  static constexpr int EditWidth = 48;
 
   // The row of owner (which it gives its layout), controls centred vertically.
   explicit TOptionsRow(QWidget* owner);
@@ -43,6 +52,11 @@ public:
   TOVTLabel* AddLabel(const QString& name, const QString& text);
   TOVTButton* AddButton(const QString& name, const QString& text, int width = ButtonWidth);
   TOVTToolbarSeparator* AddSeparator(const QString& name);
+  TOVTCheckBox* AddCheckBox(const QString& name, const QString& text);
+  // A whole-number edit with a drop-down slider over minimum to maximum.
+  TOVTComboTrackBar* AddEdit(const QString& name, int minimum, int maximum, int width = EditWidth);
+  // A checkable speed button with an image of images, 24 square.
+  TOVTTransparentSpeedButton* AddSpeedButton(const QString& name, const TOVTImageList& images, int image);
   void AddWidget(QWidget* widget);
   // Closes the row: what follows stays empty room at the right.
   void Finish();
@@ -50,6 +64,39 @@ public:
 private:
   QWidget* FOwner;
   QHBoxLayout* FLayout;
+};
+
+// Speed buttons of which exactly one stays pressed, each standing for its position in the row;
+// a click reports the position.
+class TSpeedButtonGroup {
+public:
+  TSpeedButtonGroup(QWidget* frame, TOptionsRow& row, const TOVTImageList& images,
+                    std::initializer_list<std::pair<const char*, int>> namesAndImages,
+                    std::function<void(int index)> clicked);
+  // Presses the button at index; none for an index outside the group.
+  void Show(int index);
+  TOVTTransparentSpeedButton* Button(int index) const;
+  int Count() const;
+
+private:
+  QButtonGroup* FGroup;
+};
+
+// The framed rectangle behind a pair of buttons: outline theme colour 1, fill theme colour 0,
+// read again by InitStyle when the style changes.
+class TThemedBackground : public QWidget {
+public:
+  explicit TThemedBackground(QWidget* parent);
+  void InitStyle();
+  QRgb OutlineColor() const { return FOutline; }
+  QRgb FillColor() const { return FFill; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QRgb FOutline = 0;
+  QRgb FFill = 0;
 };
 
 // text translated for the frame of class frameClass; as it stands without a localisation.

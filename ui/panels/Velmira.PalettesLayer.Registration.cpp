@@ -1,6 +1,7 @@
 #include "ui/panels/Velmira.PalettesLayer.Registration.h"
 
 #include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/ApplyCancelFrameUnit.Factory.h"
 #include "ui/panels/BrushFrameUnit.Registration.h"
 #include "ui/panels/BrushFrameUnit.h"
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
@@ -9,6 +10,7 @@
 void RegisterPalettesLayerTypes() {
   RegisterPalettesTypes();
   RegisterOptionsFrameTypes();
+  RegisterApplyCancelFrameFactoryTypes();
   RegisterBrushFrameHelperTypes();
   RegisterBrushPopupTypes();
   RegisterBrushFrameTypes();
