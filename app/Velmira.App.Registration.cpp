@@ -74,6 +74,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
 void RegisterAppTypes() {
@@ -87,6 +88,7 @@ void RegisterAppTypes() {
   RegisterCheckTypes();
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
+  RegisterPluginFormTypes();
   RegisterUserDataFolderTypes();
   RegisterColorSetFoldersTypes();
   RegisterKeyboardShortcutsFoldersTypes();
