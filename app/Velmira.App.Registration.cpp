@@ -74,6 +74,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/PluginAboutFormUnit.Export.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
@@ -116,6 +117,7 @@ void RegisterAppTypes() {
   RegisterProductInfoTypes();
   RegisterErrorReportUploaderTypes();
   RegisterAboutFormTypes(&GetBuildYear);
+  RegisterPluginAboutFormTypes(&GetBuildYear);
   RegisterSystemInformationFormTypes();
   RegisterMainFormAccessTypes();
   RegisterPenCalibrationTypes();
