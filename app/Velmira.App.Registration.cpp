@@ -76,6 +76,8 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/PluginAboutFormUnit.Export.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
 void RegisterAppTypes() {
@@ -89,6 +91,7 @@ void RegisterAppTypes() {
   RegisterCheckTypes();
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
+  RegisterPluginFormTypes();
   RegisterUserDataFolderTypes();
   RegisterVelmiraReleasesTypes();
   RegisterColorSetFoldersTypes();
@@ -117,6 +120,7 @@ void RegisterAppTypes() {
   RegisterProductInfoTypes();
   RegisterErrorReportUploaderTypes();
   RegisterAboutFormTypes(&GetBuildYear);
+  RegisterPluginAboutFormTypes(&GetBuildYear);
   RegisterSystemInformationFormTypes();
   RegisterMainFormAccessTypes();
   RegisterPenCalibrationTypes();
