@@ -1,6 +1,7 @@
 #include "ui/mainwindow/dialogs/PluginAboutFormUnit.h"
 
 #include "commands/Velmira.Command.ShowWebsite.h"
+#include "core/Core.MainThread.h"
 #include "tests/ui/dialogs/preferences/PreferencesTestKit.h"
 #include "ui/mainwindow/PluginAboutFormUnit.Export.h"
 
