@@ -331,7 +331,8 @@ TEST_F(NavigatorFrameStress, JobsRunWhileTheCanvasZoomsAndScrollsWithResetsAndSt
     Canvas->SetOffsetVert(float(-(round % 5) * 15));
     Frame->UpdatePreview(1);
     Frame->UpdateViewBox(1);
-    if (round % 10 == 9)
+    // Resets fall between jobs, never last: a reset drops the jobs queued before it.
+    if (round % 10 == 5)
       Frame->Reset(1);
     for (int i = 0; i < 3; ++i) {
       QApplication::processEvents();
