@@ -9,7 +9,7 @@ const TGradientColor* TGradientRendererCache::Table() {
   if (!FInitialized.load(std::memory_order_acquire)) {
     std::lock_guard lock(FLock);
     if (!FInitialized.load(std::memory_order_relaxed)) {
-      for (int32_t i = 0; i <= Steps; ++i) FColors[i] = FGetColorFunc(float(i) / float(Steps));
+      for (int32_t i = 0; i <= Steps; ++i) FColors[i] = Entry(i);
       FInitialized.store(true, std::memory_order_release);
     }
   }
