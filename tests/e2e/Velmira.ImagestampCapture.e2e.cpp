@@ -43,15 +43,8 @@ bool ActiveTool(TToolName name) {
 
 // The viewer dragged from a to b with the left button, moves sent as the mouse sends them.
 void Drag(QWidget& viewer, QPoint a, QPoint b) {
-  QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-    QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-    for (int i = 1; i <= 10; ++i) {
-      const QPoint p = a + (b - a) * i / 10;
-      QMouseEvent move(QEvent::MouseMove, p, viewer.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
-      QCoreApplication::sendEvent(&viewer, &move);
-    }
-    QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-  });
+  PostPressAndMoves(viewer, a, b, 10);
+  QTimer::singleShot(0, &viewer, [&viewer, b] { QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b); });
 }
 
 [[noreturn]] void RunCaptureRoad(const TRoot& root) {
