@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.PagePreview.h"
+#include "ui/dialogs/printing/PrintPreviewFormUnit.ScrubEdits.h"
 
 #include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,12 +45,13 @@ constexpr double PrintLengthEditLimit = double(1 << 28);
 
 QDoubleSpinBox* NewLengthEdit(QWidget* parent, QGridLayout* layout, int row, const char* name, const QString& text,
                               double minimum) {
-  auto* label = new QLabel(text, parent);
-  auto* edit = new QDoubleSpinBox(parent);
+  auto* label = new TOVTLabel(text, parent);
+  auto* edit = new TPrintScrubDoubleSpinBox(parent);
   edit->setObjectName(QLatin1String(name));
   edit->setRange(minimum, PrintLengthEditLimit);
   edit->setKeyboardTracking(false);
   label->setBuddy(edit);
+  label->SetScrubControl(edit);
   layout->addWidget(label, row, 0);
   layout->addWidget(edit, row, 1);
   return edit;
@@ -129,11 +130,12 @@ TPrintPreviewForm::TPrintPreviewForm(TDocumentData& document, const TPrintPage& 
   auto* size = new QGroupBox(QStringLiteral("Scaled print size"), this);
   size->setObjectName(QStringLiteral("GroupBox2"));
   auto* sizeLayout = new QGridLayout(size);
-  auto* scaleLabel = new QLabel(QStringLiteral("Scale:"), size);
-  FScaleEdit = new QSpinBox(size);
+  auto* scaleLabel = new TOVTLabel(QStringLiteral("Scale:"), size);
+  FScaleEdit = new TPrintScrubSpinBox(size);
   FScaleEdit->setObjectName(QStringLiteral("ScaleEdit"));
   FScaleEdit->setRange(PrintScaleMin, PrintScaleMax);
   scaleLabel->setBuddy(FScaleEdit);
+  scaleLabel->SetScrubControl(FScaleEdit);
   sizeLayout->addWidget(scaleLabel, 0, 0);
   sizeLayout->addWidget(FScaleEdit, 0, 1);
   FHeightEdit = NewLengthEdit(size, sizeLayout, 1, "HeightEdit", QStringLiteral("Height:"), 1);

@@ -68,6 +68,8 @@ bool PaintDocumentPage(TDocumentData& document, QPaintDevice& device, bool lands
 
 TDocumentPrinter::TDocumentPrinter() = default;
 
+TDocumentPrinter::TDocumentPrinter(std::unique_ptr<QPrinter> printer) : FDevice(std::move(printer)) {}
+
 bool TDocumentPrinter::CanPrint() { return FDevice.CanPrint(); }
 
 void TDocumentPrinter::ShowPrintSetupDialog() { FDevice.ShowPageSetup(QApplication::activeWindow()); }
