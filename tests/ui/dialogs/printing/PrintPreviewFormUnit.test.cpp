@@ -4,7 +4,9 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.PagePreview.h"
 
+#include "core/Core.Translation.Hash.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
@@ -242,6 +244,29 @@ TEST_F(PrintPreview, DraggingOnALabelChangesItsEdit) {
   const double centred = left->value();
   ScrubLabel(*leftLabel, 50);
   EXPECT_EQ(left->value(), centred);
+}
+
+// Marks every text with the context it was asked in.
+class TContextLocalization : public TStandInLocalization {
+public:
+  QString Translate(const QString& input, uint32_t source) const override {
+    return source == SuperFastHash(QStringLiteral("PrintPreviewForm")) ? QStringLiteral("[%1]").arg(input) : input;
+  }
+};
+
+TEST_F(PrintPreview, TextsAreTranslatedInTheWindowsContext) {
+  auto colors = std::make_shared<TAnsweringColorDialog>();
+  colors->Accept = false;
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr, nullptr, colors, std::make_shared<TContextLocalization>());
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("[Print]"));
+  EXPECT_EQ(Child<QCheckBox>(form, "CenterDocumentBox")->text(), QStringLiteral("[Center document]"));
+  EXPECT_EQ(Child<QCheckBox>(form, "CutMarksBox")->text(), QStringLiteral("[Corner crop marks]"));
+  EXPECT_EQ(Child<QPushButton>(form, "PageSetupBtn")->text(), QStringLiteral("[Page setup...]"));
+  EXPECT_EQ(Child<QGroupBox>(form, "GroupBox2")->title(), QStringLiteral("[Scaled print size]"));
+  EXPECT_NE(LabelOf(form, QStringLiteral("[Top:]")), nullptr);
+  EXPECT_EQ(Child<QComboBox>(form, "TopUnitBox")->itemText(0), QStringLiteral("[pixels]"));
+  Child<QPushButton>(form, "BackgroundBtn")->click();
+  EXPECT_EQ(colors->Caption, QStringLiteral("[Select background color:]"));
 }
 
 TEST_F(PrintPreview, SizeEditsSetTheScaleAtTheDocumentResolution) {
