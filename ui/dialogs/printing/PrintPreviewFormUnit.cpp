@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.PagePreview.h"
+#include "ui/dialogs/printing/PrintPreviewFormUnit.ScrubEdits.h"
 
 #include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,23 +45,24 @@ constexpr double PrintLengthEditLimit = double(1 << 28);
 
 QDoubleSpinBox* NewLengthEdit(QWidget* parent, QGridLayout* layout, int row, const char* name, const QString& text,
                               double minimum) {
-  auto* label = new QLabel(text, parent);
-  auto* edit = new QDoubleSpinBox(parent);
+  auto* label = new TOVTLabel(text, parent);
+  auto* edit = new TPrintScrubDoubleSpinBox(parent);
   edit->setObjectName(QLatin1String(name));
   edit->setRange(minimum, PrintLengthEditLimit);
   edit->setKeyboardTracking(false);
   label->setBuddy(edit);
+  label->SetScrubControl(edit);
   layout->addWidget(label, row, 0);
   layout->addWidget(edit, row, 1);
   return edit;
 }
 
-QComboBox* NewUnitBox(QWidget* parent, QGridLayout* layout, int row, const char* name) {
+QComboBox* NewUnitBox(QWidget* parent, QGridLayout* layout, int row, const char* name, const TFormTexts& texts) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QLatin1String(name));
   for (const TMeasurementUnit unit : {TMeasurementUnit::Pixel, TMeasurementUnit::Inch, TMeasurementUnit::Centimeter,
                                       TMeasurementUnit::Millimeter})
-    box->addItem(MeasurementUnitName(unit));
+    box->addItem(texts(MeasurementUnitName(unit)));
   layout->addWidget(box, row, 2);
   return box;
 }
@@ -76,12 +77,14 @@ void SetLengthValue(QDoubleSpinBox* edit, TMeasurementUnit unit, double value) {
 
 TPrintPreviewForm::TPrintPreviewForm(TDocumentData& document, const TPrintPage& page,
                                      std::function<bool(TPrintPage&)> pageSetup, QWidget* parent,
-                                     std::shared_ptr<IColorDialog> colorDialog)
+                                     std::shared_ptr<IColorDialog> colorDialog,
+                                     std::shared_ptr<ILocalization> localization)
     : QDialog(parent), FDocument(document), FPage(page), FPageSetup(std::move(pageSetup)),
-      FColorDialog(std::move(colorDialog)), FDocumentWidth(std::max(document.Width(), 1)),
+      FColorDialog(std::move(colorDialog)), _(std::move(localization), QStringLiteral("PrintPreviewForm")),
+      FDocumentWidth(std::max(document.Width(), 1)),
       FDocumentHeight(std::max(document.Height(), 1)), FDocumentDpi(PrintEffectiveSourceDpi(document.Dpi())) {
   setObjectName(QStringLiteral("PrintPreviewForm"));
-  setWindowTitle(QStringLiteral("Print"));
+  setWindowTitle(_("Print"));
   setFixedSize(PrintPreviewClientWidth, PrintPreviewClientHeight);
   if (document.PrintSettings().Valid()) {
     FSettings.Assign(&document.PrintSettings());
@@ -110,59 +113,60 @@ TPrintPreviewForm::TPrintPreviewForm(TDocumentData& document, const TPrintPage& 
     std::copy_n(line, std::min<size_t>(row.size(), size_t(FPictureImage.width())), row.begin());
   };
   previewColumn->addWidget(FPreview);
-  FMoreOptionsBox = NewPreviewBox(this, previewColumn, "MoreOptionsBox", QStringLiteral("Show more options"));
+  FMoreOptionsBox = NewPreviewBox(this, previewColumn, "MoreOptionsBox", _("Show more options"));
   previewColumn->addStretch();
 
   auto* options = new QVBoxLayout;
   root->addLayout(options, 1);
-  auto* position = new QGroupBox(QStringLiteral("Position"), this);
+  auto* position = new QGroupBox(_("Position"), this);
   position->setObjectName(QStringLiteral("GroupBox1"));
   auto* positionLayout = new QGridLayout(position);
-  FCenterBox = new QCheckBox(QStringLiteral("Center document"), position);
+  FCenterBox = new QCheckBox(_("Center document"), position);
   FCenterBox->setObjectName(QStringLiteral("CenterDocumentBox"));
   positionLayout->addWidget(FCenterBox, 0, 0, 1, 3);
-  FTopEdit = NewLengthEdit(position, positionLayout, 1, "TopEdit", QStringLiteral("Top:"), -PrintLengthEditLimit);
-  FTopUnitBox = NewUnitBox(position, positionLayout, 1, "TopUnitBox");
-  FLeftEdit = NewLengthEdit(position, positionLayout, 2, "LeftEdit", QStringLiteral("Left:"), -PrintLengthEditLimit);
-  FLeftUnitBox = NewUnitBox(position, positionLayout, 2, "LeftUnitBox");
+  FTopEdit = NewLengthEdit(position, positionLayout, 1, "TopEdit", _("Top:"), -PrintLengthEditLimit);
+  FTopUnitBox = NewUnitBox(position, positionLayout, 1, "TopUnitBox", _);
+  FLeftEdit = NewLengthEdit(position, positionLayout, 2, "LeftEdit", _("Left:"), -PrintLengthEditLimit);
+  FLeftUnitBox = NewUnitBox(position, positionLayout, 2, "LeftUnitBox", _);
   options->addWidget(position);
-  auto* size = new QGroupBox(QStringLiteral("Scaled print size"), this);
+  auto* size = new QGroupBox(_("Scaled print size"), this);
   size->setObjectName(QStringLiteral("GroupBox2"));
   auto* sizeLayout = new QGridLayout(size);
-  auto* scaleLabel = new QLabel(QStringLiteral("Scale:"), size);
-  FScaleEdit = new QSpinBox(size);
+  auto* scaleLabel = new TOVTLabel(_("Scale:"), size);
+  FScaleEdit = new TPrintScrubSpinBox(size);
   FScaleEdit->setObjectName(QStringLiteral("ScaleEdit"));
   FScaleEdit->setRange(PrintScaleMin, PrintScaleMax);
   scaleLabel->setBuddy(FScaleEdit);
+  scaleLabel->SetScrubControl(FScaleEdit);
   sizeLayout->addWidget(scaleLabel, 0, 0);
   sizeLayout->addWidget(FScaleEdit, 0, 1);
-  FHeightEdit = NewLengthEdit(size, sizeLayout, 1, "HeightEdit", QStringLiteral("Height:"), 1);
-  FHeightUnitBox = NewUnitBox(size, sizeLayout, 1, "HeightUnitBox");
-  FWidthEdit = NewLengthEdit(size, sizeLayout, 2, "WidthEdit", QStringLiteral("Width:"), 1);
-  FWidthUnitBox = NewUnitBox(size, sizeLayout, 2, "WidthUnitBox");
-  FScaleToPaperBox = new QCheckBox(QStringLiteral("Scale to fit media"), size);
+  FHeightEdit = NewLengthEdit(size, sizeLayout, 1, "HeightEdit", _("Height:"), 1);
+  FHeightUnitBox = NewUnitBox(size, sizeLayout, 1, "HeightUnitBox", _);
+  FWidthEdit = NewLengthEdit(size, sizeLayout, 2, "WidthEdit", _("Width:"), 1);
+  FWidthUnitBox = NewUnitBox(size, sizeLayout, 2, "WidthUnitBox", _);
+  FScaleToPaperBox = new QCheckBox(_("Scale to fit media"), size);
   FScaleToPaperBox->setObjectName(QStringLiteral("ScaleToPaperBox"));
   sizeLayout->addWidget(FScaleToPaperBox, 3, 0, 1, 3);
   options->addWidget(size);
-  FOutputGroup = new QGroupBox(QStringLiteral("Output"), this);
+  FOutputGroup = new QGroupBox(_("Output"), this);
   FOutputGroup->setObjectName(QStringLiteral("GroupBox3"));
   auto* outputLayout = new QVBoxLayout(FOutputGroup);
-  FBackgroundButton = NewPreviewButton(FOutputGroup, outputLayout, "BackgroundBtn", QStringLiteral("Background..."));
+  FBackgroundButton = NewPreviewButton(FOutputGroup, outputLayout, "BackgroundBtn", _("Background..."));
   FBackgroundButton->setEnabled(FColorDialog != nullptr);
-  FCaptionBox = NewPreviewBox(FOutputGroup, outputLayout, "CaptionBox", QStringLiteral("Labels"));
-  FCutMarksBox = NewPreviewBox(FOutputGroup, outputLayout, "CutMarksBox", QStringLiteral("Corner crop marks"));
-  FNegativeBox = NewPreviewBox(FOutputGroup, outputLayout, "NegativeBox", QStringLiteral("Negative"));
+  FCaptionBox = NewPreviewBox(FOutputGroup, outputLayout, "CaptionBox", _("Labels"));
+  FCutMarksBox = NewPreviewBox(FOutputGroup, outputLayout, "CutMarksBox", _("Corner crop marks"));
+  FNegativeBox = NewPreviewBox(FOutputGroup, outputLayout, "NegativeBox", _("Negative"));
   FOutputGroup->setVisible(false);
   options->addWidget(FOutputGroup);
   options->addStretch();
 
   auto* buttons = new QVBoxLayout;
   root->addLayout(buttons);
-  FPrintButton = NewPreviewButton(this, buttons, "PrintBtn", QStringLiteral("Print"));
+  FPrintButton = NewPreviewButton(this, buttons, "PrintBtn", _("Print"));
   FPrintButton->setDefault(true);
-  QPushButton* cancel = NewPreviewButton(this, buttons, "CancelBtn", QStringLiteral("Cancel"));
-  QPushButton* done = NewPreviewButton(this, buttons, "DoneBtn", QStringLiteral("Done"));
-  QPushButton* setup = NewPreviewButton(this, buttons, "PageSetupBtn", QStringLiteral("Page setup..."));
+  QPushButton* cancel = NewPreviewButton(this, buttons, "CancelBtn", _("Cancel"));
+  QPushButton* done = NewPreviewButton(this, buttons, "DoneBtn", _("Done"));
+  QPushButton* setup = NewPreviewButton(this, buttons, "PageSetupBtn", _("Page setup..."));
   setup->setEnabled(FPageSetup != nullptr);
   buttons->addStretch();
   FPrintButton->setFocus();
@@ -371,7 +375,7 @@ void TPrintPreviewForm::PositionEdited() {
 void TPrintPreviewForm::ChooseBackground() {
   if (!FColorDialog) return;
   TColorRGB8 color = FSettings.Background();
-  if (!FColorDialog->Show(QStringLiteral("Select background color:"), color)) return;
+  if (!FColorDialog->Show(_("Select background color:"), color)) return;
   FSettings.SetBackground(color);
   Refresh();
 }

@@ -6,6 +6,7 @@
 
 #include "core/Velmira.MeasurementUnit.h"
 #include "document/Core.DocumentData.PrintSettings.h"
+#include "ui/dialogs/models/Velmira.FormTexts.h"
 #include "ui/dialogs/models/Velmira.PrintLayout.h"
 
 #include <QDialog>
@@ -33,10 +34,12 @@ class TPrintPreviewForm : public QDialog {
   Q_OBJECT
 public:
   // pageSetup shows the printer set-up dialog and answers the page then in effect, or false.
-  // Without a colour dialog "Background..." is disabled.
+  // Without a colour dialog "Background..." is disabled. The texts are translated in the
+  // window's context; without a localization they stay as they are.
   TPrintPreviewForm(TDocumentData& document, const TPrintPage& page,
                     std::function<bool(TPrintPage&)> pageSetup, QWidget* parent = nullptr,
-                    std::shared_ptr<IColorDialog> colorDialog = nullptr);
+                    std::shared_ptr<IColorDialog> colorDialog = nullptr,
+                    std::shared_ptr<ILocalization> localization = nullptr);
 
   // Runs the window modally; with Print or Done the settings are written to the document.
   TPrintPreviewResult Execute();
@@ -68,6 +71,7 @@ private:
   int FGuard = 0;
   TPrintPreviewResult FResult = TPrintPreviewResult::Cancel;
   std::shared_ptr<IColorDialog> FColorDialog;
+  TFormTexts _;
   int32_t FDocumentWidth = 1;
   int32_t FDocumentHeight = 1;
   int32_t FDocumentDpi = 72;

@@ -4,6 +4,7 @@
 #include "core/Core.Container.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "document/Core.DocumentData.h"
 #include "ui/dialogs/models/Velmira.PrintLayout.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.h"
@@ -41,6 +42,13 @@ std::shared_ptr<IColorDialog> PreviewColorDialog() {
   return container.Resolve<IColorDialog>();
 }
 
+// The program's localization for the preview's texts, when it registered one.
+std::shared_ptr<ILocalization> PreviewLocalization() {
+  TContainer& container = GlobalContainer();
+  if (!container.IsBuilt() || !container.HasService<ILocalization>()) return nullptr;
+  return container.Resolve<ILocalization>();
+}
+
 } // namespace
 
 TPrintLayout DocumentPrintLayout(const TDocumentData& document, int32_t width, int32_t height, int32_t dpiX,
@@ -68,6 +76,8 @@ bool PaintDocumentPage(TDocumentData& document, QPaintDevice& device, bool lands
 
 TDocumentPrinter::TDocumentPrinter() = default;
 
+TDocumentPrinter::TDocumentPrinter(std::unique_ptr<QPrinter> printer) : FDevice(std::move(printer)) {}
+
 bool TDocumentPrinter::CanPrint() { return FDevice.CanPrint(); }
 
 void TDocumentPrinter::ShowPrintSetupDialog() { FDevice.ShowPageSetup(QApplication::activeWindow()); }
@@ -86,7 +96,7 @@ bool TDocumentPrinter::ShowPrintPreview(TDocumentData& document) {
     if (!FDevice.ShowPageSetup(QApplication::activeWindow())) return false;
     page = CurrentPage();
     return true;
-  }, QApplication::activeWindow(), PreviewColorDialog());
+  }, QApplication::activeWindow(), PreviewColorDialog(), PreviewLocalization());
   return form.Execute() == TPrintPreviewResult::Print;
 }
 

@@ -10,10 +10,13 @@
 #include <memory>
 
 class QPaintDevice;
+class QPrinter;
 
 class TDocumentPrinter : public IDocumentPrinter {
 public:
   TDocumentPrinter();
+  // Prints on the printer given instead of the platform's.
+  explicit TDocumentPrinter(std::unique_ptr<QPrinter> printer);
 
   bool CanPrint() override;
   void ShowPrintSetupDialog() override;

@@ -15,6 +15,8 @@ TPrinterDevice::TPrinterDevice()
   }
 }
 
+TPrinterDevice::TPrinterDevice(std::unique_ptr<QPrinter> printer) : FPrinter(std::move(printer)) {}
+
 TPrinterDevice::~TPrinterDevice() = default;
 
 bool TPrinterDevice::CanPrint() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The one platform printer the program prints on: a high-resolution QPrinter behind its page
 // set-up and print dialogs. When VELMIRA_PRINT_TO_PDF names a file, the only printer offered
-// is a PDF printer writing there.
+// is a PDF printer writing there. A printer handed in (one whose engines a caller supplies)
+// is used as it is.
 
 #include <QString>
 
@@ -13,6 +14,7 @@ class QWidget;
 class TPrinterDevice {
 public:
   TPrinterDevice();
+  explicit TPrinterDevice(std::unique_ptr<QPrinter> printer);
   ~TPrinterDevice();
   TPrinterDevice(const TPrinterDevice&) = delete;
   TPrinterDevice& operator=(const TPrinterDevice&) = delete;

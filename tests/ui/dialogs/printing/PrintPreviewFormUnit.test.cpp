@@ -4,13 +4,18 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.PagePreview.h"
 
+#include "core/Core.Translation.Hash.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -192,6 +197,76 @@ TEST_F(PrintPreview, TypedPositionIsStoredInWholeMillimetres) {
   EXPECT_EQ(form.Settings().Position(), (TPoint{92, 140}));
   left->setValue(5);
   EXPECT_EQ(form.Settings().Position().X, 92);
+}
+
+// Drags on the label with the left button from x = 10 by dx pixels.
+void ScrubLabel(TOVTLabel& label, int dx) {
+  const auto send = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF at(x, 5);
+    QMouseEvent event(type, at, label.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&label, &event);
+  };
+  send(QEvent::MouseButtonPress, 10, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, 10 + dx, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 10 + dx, Qt::LeftButton, Qt::NoButton);
+}
+
+TOVTLabel* LabelOf(TPrintPreviewForm& form, const QString& text) {
+  for (TOVTLabel* label : form.findChildren<TOVTLabel*>())
+    if (label->text() == text) return label;
+  return nullptr;
+}
+
+TEST_F(PrintPreview, DraggingOnALabelChangesItsEdit) {
+  TDocumentDataPrintSettings& settings = Data->PrintSettings();
+  settings.SetDefaults();
+  settings.SetOptions({O::Scale});
+  settings.SetScale(100);
+  settings.SetPosition({0, 0});
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr);
+  TOVTLabel* leftLabel = LabelOf(form, QStringLiteral("Left:"));
+  TOVTLabel* scaleLabel = LabelOf(form, QStringLiteral("Scale:"));
+  ASSERT_NE(leftLabel, nullptr);
+  ASSERT_NE(scaleLabel, nullptr);
+  auto* left = Child<QDoubleSpinBox>(form, "LeftEdit");
+  EXPECT_EQ(leftLabel->ScrubControl(), left);
+  ASSERT_TRUE(leftLabel->CanScrub());
+  // 120 device pixels at 600 dpi: 5.08 mm, stored as 5.
+  ScrubLabel(*leftLabel, 120);
+  EXPECT_EQ(form.Settings().Position().X, 5);
+  ScrubLabel(*scaleLabel, 30);
+  EXPECT_EQ(form.Settings().Scale(), 130);
+  EXPECT_EQ(Child<QDoubleSpinBox>(form, "WidthEdit")->value(), 390);
+  ScrubLabel(*scaleLabel, -500);
+  EXPECT_EQ(form.Settings().Scale(), PrintScaleMin);
+  // A disabled edit stays as it is: centring owns the position.
+  Child<QCheckBox>(form, "CenterDocumentBox")->setChecked(true);
+  const double centred = left->value();
+  ScrubLabel(*leftLabel, 50);
+  EXPECT_EQ(left->value(), centred);
+}
+
+// Marks every text with the context it was asked in.
+class TContextLocalization : public TStandInLocalization {
+public:
+  QString Translate(const QString& input, uint32_t source) const override {
+    return source == SuperFastHash(QStringLiteral("PrintPreviewForm")) ? QStringLiteral("[%1]").arg(input) : input;
+  }
+};
+
+TEST_F(PrintPreview, TextsAreTranslatedInTheWindowsContext) {
+  auto colors = std::make_shared<TAnsweringColorDialog>();
+  colors->Accept = false;
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr, nullptr, colors, std::make_shared<TContextLocalization>());
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("[Print]"));
+  EXPECT_EQ(Child<QCheckBox>(form, "CenterDocumentBox")->text(), QStringLiteral("[Center document]"));
+  EXPECT_EQ(Child<QCheckBox>(form, "CutMarksBox")->text(), QStringLiteral("[Corner crop marks]"));
+  EXPECT_EQ(Child<QPushButton>(form, "PageSetupBtn")->text(), QStringLiteral("[Page setup...]"));
+  EXPECT_EQ(Child<QGroupBox>(form, "GroupBox2")->title(), QStringLiteral("[Scaled print size]"));
+  EXPECT_NE(LabelOf(form, QStringLiteral("[Top:]")), nullptr);
+  EXPECT_EQ(Child<QComboBox>(form, "TopUnitBox")->itemText(0), QStringLiteral("[pixels]"));
+  Child<QPushButton>(form, "BackgroundBtn")->click();
+  EXPECT_EQ(colors->Caption, QStringLiteral("[Select background color:]"));
 }
 
 TEST_F(PrintPreview, SizeEditsSetTheScaleAtTheDocumentResolution) {

@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "ui/dialogs/models/Velmira.PrintLayout.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,66 @@ TEST_F(DocumentPrinting, DeepDocumentsMatchEightBitWithinOne) {
     }
   }
   EXPECT_EQ(a.pixel(2, 2), qRgb(255, 127, 127));
+}
+
+// The mean of the whole image over the box of document pixels that reduced pixel (x, y) covers.
+QRgb ReducedBoxMean(const QImage& whole, QSize size, int x, int y) {
+  const auto start = [](int i, int count, int side) { return int(int64_t(i) * side / count); };
+  const int left = start(x, size.width(), whole.width()), top = start(y, size.height(), whole.height());
+  const int right = std::max(left + 1, start(x + 1, size.width(), whole.width()));
+  const int bottom = std::max(top + 1, start(y + 1, size.height(), whole.height()));
+  int64_t r = 0, g = 0, b = 0;
+  for (int j = top; j < bottom; ++j)
+    for (int i = left; i < right; ++i) {
+      r += qRed(whole.pixel(i, j));
+      g += qGreen(whole.pixel(i, j));
+      b += qBlue(whole.pixel(i, j));
+    }
+  const int64_t n = int64_t(right - left) * (bottom - top);
+  return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+}
+
+TEST_F(DocumentPrinting, AReducedPictureIsTheBoxMeanOfThePrintedImage) {
+  constexpr int32_t Width = 240, Height = 160;
+  auto data = NewDocument(Width, Height, 300, TZTKColorMode::RGB8);
+  std::vector<TColorRGBA8> row(Width);
+  TZTKTileManager& tiles = *data->Layer().Active()->Pixel().TileManager();
+  for (int32_t y = 0; y < Height; ++y) {
+    for (int32_t x = 0; x < Width; ++x)
+      row[size_t(x)] = TColorRGBA8{uint8_t(255 - x), uint8_t(y), uint8_t(x), uint8_t(255 - x / 4)};
+    tiles.WriteTileData(0, y, Width - 1, y, reinterpret_cast<const uint8_t*>(row.data()), Width * 4);
+  }
+  const QImage whole = PrinterImage(*data, false);
+  for (const QSize size : {QSize(60, 40), QSize(47, 31), QSize(240, 1), QSize(1, 160)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const QImage reduced = ReducedPrinterImage(*data, false, size);
+    ASSERT_EQ(reduced.size(), size);
+    const QImage negative = ReducedPrinterImage(*data, true, size);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb expected = ReducedBoxMean(whole, size, x, y), actual = reduced.pixel(x, y);
+        ASSERT_NEAR(qRed(actual), qRed(expected), 1) << x << ", " << y;
+        ASSERT_NEAR(qGreen(actual), qGreen(expected), 1) << x << ", " << y;
+        ASSERT_NEAR(qBlue(actual), qBlue(expected), 1) << x << ", " << y;
+        ASSERT_EQ(negative.pixel(x, y), actual ^ 0x00FFFFFFu);
+      }
+  }
+}
+
+TEST_F(DocumentPrinting, AReducedPictureKeepsSharpEdgesAndEnlarges) {
+  auto data = NewDocument(160, 40, 300, TZTKColorMode::RGB16);
+  FillRed(*data, {40, 0, 80, 40}, 255);
+  const QImage reduced = ReducedPrinterImage(*data, false, QSize(40, 10));
+  EXPECT_EQ(reduced.pixel(9, 5), PrintWhite);
+  EXPECT_EQ(reduced.pixel(10, 5), PrintRed);
+  EXPECT_EQ(reduced.pixel(19, 9), PrintRed);
+  EXPECT_EQ(reduced.pixel(20, 0), PrintWhite);
+  // Larger than the document: each document pixel covers whole picture pixels.
+  const QImage enlarged = ReducedPrinterImage(*data, false, QSize(320, 80));
+  EXPECT_EQ(enlarged.pixel(79, 40), PrintWhite);
+  EXPECT_EQ(enlarged.pixel(80, 40), PrintRed);
+  EXPECT_EQ(enlarged.pixel(159, 79), PrintRed);
+  EXPECT_EQ(enlarged.pixel(160, 0), PrintWhite);
 }
 
 TEST_F(DocumentPrinting, PageHoldsImageAndMarksWhereTheLayoutPutsThem) {
