@@ -27,10 +27,12 @@ enum class TPreferencesEntry : uint8_t {
   PenTablet, ReportServiceAddress,
   // The addresses of the maker's other services; empty (nothing is sent or opened) by default.
   UpdateServiceAddress, WelcomeServiceAddress, OnlineHelpAddress, SupportAddress, PrivacyAddress,
-  BetaPortalAddress
+  BetaPortalAddress,
+  // The key that signs the update index (Base64), and whether the user agreed to the daily check.
+  UpdatePublicKey, UpdateConsent
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::BetaPortalAddress) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::UpdateConsent) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);
