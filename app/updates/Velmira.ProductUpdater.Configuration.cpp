@@ -62,6 +62,6 @@ TRUPClient4DConfiguration TProductUpdaterConfiguration::Get() {
   configuration.HttpUserAgentString = QStringLiteral("%1/%2").arg(TProductInfo().Name(), configuration.CurrentVersion);
   TLogger::Verbose("Configuration.UserAgentString: %s", configuration.HttpUserAgentString);
   configuration.PublicKey = TextOr(FPreferences->GetValue(TPreferencesEntry::UpdatePublicKey));
-  configuration.MessagesFile = JoinPath(GetUserDataPath(), QStringLiteral("Messages.dat"));
+  configuration.MessagesFile = GetUserMessagesFileName();
   return configuration;
 }

@@ -32,6 +32,10 @@ public:
   virtual TRUPResultOrError<bool> GetUpdate(const QString& product) = 0;
   virtual TRUPResultOrError<TRUPUpdateResult> InstallUpdate(const QString& product) = 0;
   virtual TRUPResultOrError<bool> Finalize() = 0;
+  // What the caller keeps for the next client: the date of issue of the accepted index (invalid
+  // when none) and the SHA-256 of welcome messages placed (empty when none).
+  virtual QDateTime AcceptedIssued() const { return {}; }
+  virtual QString InstalledMessagesSha256() const { return {}; }
 };
 
 class TRUPLibrary : public IRUPLibrary {
@@ -55,9 +59,8 @@ public:
 
   // The date of issue of the index this client accepted (invalid before), for the caller to
   // keep as the configuration's AcceptedIssued of later checks.
-  QDateTime AcceptedIssued() const;
-  // The SHA-256 of the messages InstallUpdate placed (hexadecimal), empty when it placed none.
-  QString InstalledMessagesSha256() const { return FInstalledMessagesSha256; }
+  QDateTime AcceptedIssued() const override;
+  QString InstalledMessagesSha256() const override { return FInstalledMessagesSha256; }
 
 private:
   struct TPackage {
