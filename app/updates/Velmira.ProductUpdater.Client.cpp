@@ -10,13 +10,15 @@ using TClientLog = TLog<TProductUpdaterClient>;
 
 QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+// Logs a step's result, its error's name or its value as text, and hands it on.
 template <typename T, typename TText>
-void LogStep(const TRUPResultOrError<T>& result, TFormatFor<QString, QString> failed, TFormatFor<QString, QString> done,
-             const QString& product, const TText& text) {
+TRUPResultOrError<T> Logged(const TRUPResultOrError<T>& result, TFormatFor<QString, QString> failed,
+                            TFormatFor<QString, QString> done, const QString& product, const TText& text) {
   if (result.HasError())
     TClientLog::Verbose(failed, product, RUPErrorName(result.Error));
   else
     TClientLog::Verbose(done, product, QString(text(result.Result)));
+  return result;
 }
 
 template <typename T> T RunStep(const TProductUpdaterClient::TProgressProc& progress, TProgressStep step,
@@ -54,29 +56,23 @@ void TProductUpdaterClient::EnsureInitialized() {
 }
 
 TRUPResultOrError<bool> TProductUpdaterClient::HasUpdate(const QString& product) {
-  const TRUPResultOrError<bool> result = FLibrary->HasUpdate(product);
-  LogStep(result, "RUP check result for %s: %s", "Check for %s result: %s", product, BooleanText);
-  return result;
+  return Logged(FLibrary->HasUpdate(product), "RUP check result for %s: %s", "Check for %s result: %s", product,
+                BooleanText);
 }
 
 TRUPResultOrError<QString> TProductUpdaterClient::GetChangelog(const QString& product) {
-  const TRUPResultOrError<QString> result = FLibrary->GetChangelog(product);
-  LogStep(result, "RUP changelog result for %s: %s", "Changelog for %s result: %s", product,
-          [](const QString& text) { return text; });
-  return result;
+  return Logged(FLibrary->GetChangelog(product), "RUP changelog result for %s: %s", "Changelog for %s result: %s",
+                product, [](const QString& text) { return text; });
 }
 
 TRUPResultOrError<bool> TProductUpdaterClient::GetUpdate(const QString& product) {
-  const TRUPResultOrError<bool> result = FLibrary->GetUpdate(product);
-  LogStep(result, "RUP download result for %s: %s", "Download for %s result: %s", product, BooleanText);
-  return result;
+  return Logged(FLibrary->GetUpdate(product), "RUP download result for %s: %s", "Download for %s result: %s", product,
+                BooleanText);
 }
 
 TRUPResultOrError<TRUPUpdateResult> TProductUpdaterClient::InstallUpdate(const QString& product) {
-  const TRUPResultOrError<TRUPUpdateResult> result = FLibrary->InstallUpdate(product);
-  LogStep(result, "RUP installation result for %s: %s", "Installation for %s result: %s", product,
-          RUPUpdateResultName);
-  return result;
+  return Logged(FLibrary->InstallUpdate(product), "RUP installation result for %s: %s",
+                "Installation for %s result: %s", product, RUPUpdateResultName);
 }
 
 void TProductUpdaterClient::UpdateWelcomeMessages() {
