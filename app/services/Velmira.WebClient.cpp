@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -74,15 +75,20 @@ using TSend = std::function<QNetworkReply*(QNetworkAccessManager&, const QUrl&, 
 
 [[noreturn]] void Refuse(const QString& why) { throw EVelmiraError(why); }
 
-QString TooLong(const QUrl& url) {
-  return QStringLiteral("The web service at %1 answered with more than %2 bytes")
-      .arg(url.host())
-      .arg(TWebClient::MaximumAnswerBytes);
+QString TooLong(const QUrl& url, qint64 maximum) {
+  return QStringLiteral("The web service at %1 answered with more than %2 bytes").arg(url.host()).arg(maximum);
 }
+
+// Where the body of a successful answer goes: the text answer of the services, or each piece as
+// it arrives for a download. Maximum caps the body in both.
+struct TBodySink {
+  qint64 Maximum = TWebClient::MaximumAnswerBytes;
+  std::function<void(const QByteArray&)> Write;
+};
 
 // Runs one request and waits for its whole answer, within what is left of the total time.
 TWebResponse ExchangeOnce(QNetworkAccessManager& manager, const QUrl& url, bool asGet, int transferTimeoutMs,
-                          qint64 totalLeftMs, const TSend& send, TRedirect& redirect) {
+                          qint64 totalLeftMs, const TSend& send, const TBodySink& sink, TRedirect& redirect) {
   QEventLoop loop;
   const std::unique_ptr<QNetworkReply> reply(send(manager, url, asGet));
   QString refusal;
@@ -94,13 +100,29 @@ TWebResponse ExchangeOnce(QNetworkAccessManager& manager, const QUrl& url, bool 
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > TWebClient::MaximumAnswerBytes)
-      refuse(TooLong(url));
+    if (length.isValid() && length.toLongLong() > sink.Maximum)
+      refuse(TooLong(url, sink.Maximum));
   });
   QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64) {
-    if (received > TWebClient::MaximumAnswerBytes)
-      refuse(TooLong(url));
+    if (received > sink.Maximum)
+      refuse(TooLong(url, sink.Maximum));
   });
+  qint64 written = 0;
+  if (sink.Write)
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+      const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+      if (!refusal.isEmpty() || code < 200 || code >= 300)
+        return;
+      const QByteArray piece = reply->readAll();
+      written += piece.size();
+      if (written > sink.Maximum)
+        return refuse(TooLong(url, sink.Maximum));
+      try {
+        sink.Write(piece);
+      } catch (const EVelmiraError& error) {
+        refuse(error.Message());
+      }
+    });
   QTimer total;
   total.setSingleShot(true);
   QObject::connect(&total, &QTimer::timeout, reply.get(), [&] {
@@ -135,21 +157,32 @@ TWebResponse ExchangeOnce(QNetworkAccessManager& manager, const QUrl& url, bool 
   }
   if (code < 200)
     Refuse(QStringLiteral("The web service at %1 answered %2, which is no answer").arg(url.host()).arg(code));
-  const QByteArray body = reply->read(TWebClient::MaximumAnswerBytes + 1);
-  if (body.size() > TWebClient::MaximumAnswerBytes)
-    Refuse(TooLong(url));
-  if (body.contains('\0'))
-    Refuse(QStringLiteral("The web service at %1 answered with data that is not text").arg(url.host()));
   TWebResponse response;
   response.StatusCode = code;
   response.StatusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+  if (sink.Write) {
+    if (code < 300) {
+      const QByteArray rest = reply->readAll();
+      if (written + rest.size() > sink.Maximum)
+        Refuse(TooLong(url, sink.Maximum));
+      if (!rest.isEmpty())
+        sink.Write(rest);
+    }
+    return response;
+  }
+  const QByteArray body = reply->read(sink.Maximum + 1);
+  if (body.size() > sink.Maximum)
+    Refuse(TooLong(url, sink.Maximum));
+  if (body.contains('\0'))
+    Refuse(QStringLiteral("The web service at %1 answered with data that is not text").arg(url.host()));
   response.Body = QString::fromUtf8(body);
   return response;
 }
 
 // Sends the request through a manager of its own, following at most MaximumRedirects
 // redirects, each to an allowed address, all within the total timeout.
-TWebResponse Exchange(const QUrl& url, int transferTimeoutMs, int totalTimeoutMs, const TSend& send) {
+TWebResponse Exchange(const QUrl& url, int transferTimeoutMs, int totalTimeoutMs, const TSend& send,
+                      const TBodySink& sink = {}) {
   // The loop first: a thread that is not Qt's gets its event dispatcher from it.
   QEventLoop dispatcher;
   QNetworkAccessManager manager;
@@ -164,7 +197,7 @@ TWebResponse Exchange(const QUrl& url, int transferTimeoutMs, int totalTimeoutMs
     if (left <= 0)
       Refuse(QStringLiteral("The web service at %1 did not finish in time").arg(url.host()));
     TRedirect redirect;
-    TWebResponse response = ExchangeOnce(manager, at, asGet, transferTimeoutMs, left, send, redirect);
+    TWebResponse response = ExchangeOnce(manager, at, asGet, transferTimeoutMs, left, send, sink, redirect);
     if (redirect.Target.isEmpty())
       return response;
     if (redirects == TWebClient::MaximumRedirects)
@@ -204,6 +237,16 @@ TWebResponse TWebClient::Get(const QUrl& url) {
   return Exchange(url, FTransferTimeoutMs, FTotalTimeoutMs, [&](QNetworkAccessManager& manager, const QUrl& at, bool) {
     return manager.get(RequestOf(at, FUserAgent, FTransferTimeoutMs));
   });
+}
+
+TWebResponse TWebClient::Download(const QUrl& url, qint64 maximumBytes, const TWriter& write) {
+  Attempt(url);
+  // Only the transfer timeout ends a download that goes on sending: a large package on a slow
+  // line may take long, but never stalls.
+  const TSend send = [&](QNetworkAccessManager& manager, const QUrl& at, bool) {
+    return manager.get(RequestOf(at, FUserAgent, FTransferTimeoutMs));
+  };
+  return Exchange(url, FTransferTimeoutMs, std::numeric_limits<int>::max(), send, TBodySink{maximumBytes, write});
 }
 
 TWebResponse TWebClient::Post(const QUrl& url, const std::vector<TFormField>& fields) {

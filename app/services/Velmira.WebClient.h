@@ -66,6 +66,13 @@ public:
   // came (no network, refused, a failed look-up or certificate, a redirect too many or to an
   // address not allowed, an answer too long or not text, or a timeout).
   TWebResponse Get(const QUrl& url);
+  // Fetches the address's body of any bytes, handing each piece to write as it arrives: a
+  // download into a file that the caller holds open. Raises EVelmiraError as Get does, when the
+  // body would pass maximumBytes (announced or sent) and when write raises; then the transfer
+  // stops at once. The body of a non-2xx answer is dropped; the caller judges the status. Only
+  // the transfer timeout limits a download: one that goes on sending may take as long as it needs.
+  using TWriter = std::function<void(const QByteArray&)>;
+  TWebResponse Download(const QUrl& url, qint64 maximumBytes, const TWriter& write);
   // Posts the fields as multipart form data.
   TWebResponse Post(const QUrl& url, const std::vector<TFormField>& fields);
 

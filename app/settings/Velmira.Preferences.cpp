@@ -2,6 +2,7 @@
 
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
+#include "app/updates/Velmira.UpdatePublicKey.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/Core.Logging.h"
 
@@ -69,7 +70,10 @@ std::vector<TDefault> Defaults() {
           {G::General, QString()},            {G::ProductUpdate, QString()},
           {G::General, QString()},            {G::General, QString()},
           {G::General, QString()},            {G::General, QString()},
-          {G::General, QString()},            {G::General, QString()}};
+          {G::General, QString()},            {G::General, QString()},
+          // The update index's key is the one the build was configured with; the daily check
+          // waits until the user agreed to it.
+          {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false}};
 }
 
 struct TRange {

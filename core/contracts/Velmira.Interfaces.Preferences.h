@@ -29,10 +29,12 @@ enum class TPreferencesEntry : uint8_t {
   UpdateServiceAddress, WelcomeServiceAddress, OnlineHelpAddress, SupportAddress, PrivacyAddress,
   BetaPortalAddress,
   // The maker's web address that exported preset packages name in their comment.
-  MakerAddress
+  MakerAddress,
+  // The key that signs the update index (Base64), and whether the user agreed to the daily check.
+  UpdatePublicKey, UpdateConsent
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::MakerAddress) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::UpdateConsent) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

@@ -26,3 +26,16 @@ TProductUpdaterChannel ValueAsUpdaterChannelDef(const TVariantValue& value, TPro
       return static_cast<TProductUpdaterChannel>(i);
   return defaultChannel;
 }
+
+QString ProductUpdaterInstallResultName(TProductUpdaterInstallResult result) {
+  switch (result) {
+  case TProductUpdaterInstallResult::NoUpdate: return QStringLiteral("NoUpdate");
+  case TProductUpdaterInstallResult::Succesful: return QStringLiteral("Succesful");
+  case TProductUpdaterInstallResult::Cancelled: return QStringLiteral("Cancelled");
+  case TProductUpdaterInstallResult::Error: break;
+  }
+  return QStringLiteral("Error");
+}
+
+IUpdateAvailableForm::~IUpdateAvailableForm() = default;
+IProductUpdater::~IProductUpdater() = default;

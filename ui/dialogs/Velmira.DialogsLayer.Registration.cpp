@@ -8,6 +8,7 @@
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"
 #include "ui/dialogs/Velmira.LayerDialogs.h"
+#include "ui/dialogs/UpdateAvailableFormUnit.h"
 
 void RegisterDialogsLayerTypes() {
   RegisterErrorFormTypes();
@@ -16,4 +17,5 @@ void RegisterDialogsLayerTypes() {
   RegisterDocumentDialogsTypes();
   RegisterDocumentPrinterTypes();
   RegisterLayerDialogsTypes();
+  RegisterUpdateAvailableFormTypes();
 }

@@ -2,6 +2,7 @@
 
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
+#include "app/updates/Velmira.UpdatePublicKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,19 @@ TEST(TPreferences, TheServiceAddressesAreEmptyByDefault) {
   EXPECT_EQ(int(E::ReportServiceAddress), 72);
   EXPECT_EQ(int(E::BetaPortalAddress), 78);
   EXPECT_EQ(int(E::MakerAddress), 79);
-  EXPECT_EQ(PreferencesEntryCount, 80);
+}
+
+// The update index's key defaults to the build's; the daily check waits for the user's yes.
+TEST(TPreferences, TheUpdateKeyIsTheBuildsAndTheDailyCheckWaitsForConsent) {
+  TPreferences preferences;
+  EXPECT_EQ(preferences.GetValue(E::UpdatePublicKey), TVariantValue(QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)));
+  EXPECT_EQ(preferences.GetValue(E::UpdateConsent), TVariantValue(false));
+  for (const E entry : {E::UpdatePublicKey, E::UpdateConsent})
+    EXPECT_EQ(preferences.Entry(entry).FGroup, TPreferencesGroup::ProductUpdate);
+  EXPECT_EQ(PreferencesEntryName(E::UpdatePublicKey), QStringLiteral("UpdatePublicKey"));
+  EXPECT_EQ(PreferencesEntryName(E::UpdateConsent), QStringLiteral("UpdateConsent"));
+  EXPECT_EQ(int(E::UpdateConsent), 81);
+  EXPECT_EQ(PreferencesEntryCount, 82);
 }
 
 // The program never writes a service address of its own; one the user wrote into the file is
