@@ -5,6 +5,7 @@
 
 #include "ui/controls/OVT.FMX.SpeedButton.h"
 #include "ui/controls/OVT.FMX.TabItem.h"
+#include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireGraphics.h"
 
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QTransform>
 
-class TFireDockControlPanel;
 class TFireDockTabBar;
 class TOVTTabControl;
 
