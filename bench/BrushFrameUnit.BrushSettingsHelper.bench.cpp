@@ -6,7 +6,6 @@
 // Runs under the offscreen platform.
 
 #include "app/services/Velmira.Messenger.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "bench/OVT.FMX.BenchMain.h"
 #include "commands/Velmira.CommandFactory.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"

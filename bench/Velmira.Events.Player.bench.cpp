@@ -5,7 +5,7 @@
 // calls that the playback hands it meanwhile, woken as the program's event loop is.
 
 #include "bench/ZTK.BenchEngine.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.h"
 #include "files/events/Core.Events.h"
@@ -46,7 +46,7 @@ std::unique_ptr<TDocumentData> NewDocument() {
 
 struct TPlaybackWorld {
   std::shared_ptr<TPaintCore> Engine = std::make_shared<TPaintCore>(5);
-  std::shared_ptr<TStandInPaintPresets> Presets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TTestPaintPresets> Presets = std::make_shared<TTestPaintPresets>();
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   std::vector<std::shared_ptr<TBrushToolEventsItem>> Items;
 

@@ -13,7 +13,8 @@
 #include "presets/Velmira.PresetPreviewGenerator.Captured.h"
 #include "presets/Velmira.PresetPreviewGenerator.Paper.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
-#include "tests/support/Velmira.EmptyPaintPresets.h"
+#include "tests/support/Velmira.SettingsOnlyBrushVariant.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -135,7 +136,9 @@ void BM_StrokePreview(benchmark::State& state) {
   InitCompositeTables();
   auto engine = std::make_shared<TPaintCore>(1);
   engine->Initialize();
-  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TEmptyPaintPresets>(), nullptr, nullptr);
+  // The program's paper, image stamp and gradient libraries with a few small items each.
+  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TTestPaintPresets>(nullptr, TTestPresetContents::Items),
+                                          nullptr, nullptr);
   TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
   settings.General_BrushType = TPaintCoreType(state.range(0));
   settings.Size_Size = 20;

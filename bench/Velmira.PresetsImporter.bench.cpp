@@ -1,6 +1,7 @@
 // Importing a preset package of 1,000 brush variants into a fresh brush library, against
 // extracting the same entries to files with libzip alone (the floor any import stands on).
 
+#include "bench/Velmira.PresetsImporter.BenchImports.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLWriter.h"
 #include "tests/support/Velmira.PresetsImporterKit.h"
 #include "tests/support/Velmira.ZipPackageBuilder.h"
@@ -38,17 +39,7 @@ const QString& PackageFile() {
 
 void BM_ImportPackage(benchmark::State& state) {
   const QString package = PackageFile();
-  // Folders are made and removed outside the timing.
-  std::optional<TPresetsImporterKit> kit;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kit.reset();
-    kit.emplace();
-    state.ResumeTiming();
-    const TPresetsImporterResult result = kit->Format.Import(package);
-    if (result.Brushes.size() != VariantCount)
-      state.SkipWithError("not every variant was imported");
-  }
+  RunFreshImports(state, VariantCount, [&package](TPresetsImporterKit& kit) { return kit.Format.Import(package); });
   state.SetItemsProcessed(state.iterations() * VariantCount);
 }
 BENCHMARK(BM_ImportPackage)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,6 @@
 
 #include "bench/OVT.FMX.BenchMain.h"
 #include "bench/ZTK.BenchEngine.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.Copier.h"
 #include "view/ZTK.BackBufferHelper.h"

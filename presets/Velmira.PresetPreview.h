@@ -1,26 +1,24 @@
 #pragma once
 // The pictures of presets: looked up in the preview cache under their group, id and size,
-// else drawn by the kind's generator, fitted to the request's size where the kind is fitted,
-// and stored. What cannot be drawn gives a placeholder, which is never stored. Main thread
-// only. Also the paper as painting lays it over the canvas.
+// else drawn by the preview generators, fitted to the request's size where the kind is
+// fitted, and stored. What cannot be drawn gives a placeholder, which is never stored. Main
+// thread only.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BitmapCache.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
-#include "core/contracts/Velmira.Interfaces.BrushVariantPreviewGenerator.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "core/contracts/Velmira.Interfaces.PreviewImaging.h"
-#include "presets/Velmira.PresetPreviewGenerator.BrushCategory.h"
 
 #include <functional>
 #include <memory>
 
-class TPresetPreview : public IPresetPreview, public IPresetPreviewGenerator {
+class TPresetPreview : public IPresetPreview {
 public:
-  // The libraries and generators a preview of one kind needs; any may be missing, which
-  // gives the placeholder for that kind.
+  // The libraries that hold the presets and the generators that draw them; any may be
+  // missing, which gives the placeholder for the kinds it serves.
   struct TSources {
     std::shared_ptr<IPaperLibrary> Paper;
     std::shared_ptr<ICapturedLibrary> Captured;
@@ -28,8 +26,7 @@ public:
     std::shared_ptr<IGradientLibrary> Gradient;
     std::shared_ptr<IBrushLibrary> Brushes;
     std::shared_ptr<ICustomShapeLibrary> CustomShape;
-    std::shared_ptr<IBrushVariantPreviewGenerator> Variants;
-    std::shared_ptr<TBrushCategoryPreviewGenerator> Categories;
+    std::shared_ptr<IPresetPreviewGenerator> Generator;
   };
 
   TPresetPreview(std::shared_ptr<IBitmapCache> cache, std::shared_ptr<IPreviewImaging> imaging,
@@ -44,8 +41,6 @@ public:
   TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) override;
-  // The paper tiled at its scale, with its contrast, brightness and invert; not cached.
-  TPresetPreviewBitmap GetPreview(const QUuid& paperID, const TPreviewSettings& settings) override;
 
 private:
   struct TKind {
@@ -56,6 +51,9 @@ private:
   };
   TPresetPreviewBitmap Get(const TKind& kind, const QUuid& id, const TPreviewSettings& settings,
                            const std::function<TPresetPreviewBitmap()>& generate);
+  // The library's item drawn by its kind's generator; none without item or generator.
+  template <class TLibrary>
+  TPresetPreviewBitmap Draw(const std::shared_ptr<TLibrary>& library, const QUuid& id, const TPreviewSettings& settings);
 
   const std::shared_ptr<IBitmapCache> FCache;
   const std::shared_ptr<IPreviewImaging> FImaging;

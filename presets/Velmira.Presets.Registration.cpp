@@ -11,6 +11,7 @@
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.PresetPreview.h"
 #include "presets/Velmira.PresetPreviewGenerator.BrushVariant.h"
+#include "presets/Velmira.PresetPreviewGenerator.h"
 #include "presets/Velmira.Presets.h"
 #include "presets/Velmira.PresetsImporter.h"
 #include "presets/Velmira.RecordingPresets.h"
@@ -29,5 +30,6 @@ void RegisterPresetsLayerTypes() {
   RegisterBitmapCacheTypes();
   RegisterPresetPreviewTypes();
   RegisterBrushVariantPreviewGeneratorTypes();
+  RegisterPresetPreviewGeneratorTypes();
   RegisterPresetsImporterTypes();
 }

@@ -1,6 +1,7 @@
 #include "presets/Velmira.PresetsImporter.PBVFormat.Mapping.h"
 
 #include "core/Core.Common.h"
+#include "presets/Velmira.PresetsImporter.BrushEntry.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.PBVFile.h"
 #include "presets/Velmira.PresetsImporter.SafePath.h"
 
@@ -23,12 +24,5 @@ QString TCategoryNameMapping::Apply(const QString& folder) const {
 }
 
 QString TCategoryNameMapping::CategoryOf(const QString& folder) const {
-  const QString usable = ReplaceInvalidChars(folder, QStringLiteral("."));
-  for (const std::shared_ptr<IBrushCategory>& category : FBrushLibrary->Categories()) {
-    const QString name = category->GetName();
-    const QString shown = FLocalization ? FLocalization->TranslatePreset(name) : name;
-    if (shown.compare(usable, Qt::CaseInsensitive) == 0)
-      return name;
-  }
-  return usable;
+  return ImportedCategoryName(*FBrushLibrary, FLocalization.get(), ReplaceInvalidChars(folder, QStringLiteral(".")));
 }

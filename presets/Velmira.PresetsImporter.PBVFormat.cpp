@@ -4,10 +4,10 @@
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/base/Core.Exception.h"
-#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLUpdater.h"
 #include "presets/Velmira.BrushLibrary.h"
+#include "presets/Velmira.PresetsImporter.BrushEntry.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Captured.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Item.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.Mapping.h"
@@ -30,19 +30,6 @@ QString WithoutExtension(const QString& name) {
 QString LowerExtension(const QString& name) {
   const qsizetype point = name.lastIndexOf(QLatin1Char('.'));
   return point < 0 ? QString() : name.mid(point).toLower();
-}
-
-// "%s" by "%s" in turn, so that a name holding "%s" stays as it is.
-QString FormatTwo(const QString& format, const QString& first, const QString& second) {
-  QString text = format;
-  const qsizetype at = text.indexOf(QLatin1String("%s"));
-  if (at < 0)
-    return text;
-  text.replace(at, 2, first);
-  const qsizetype next = text.indexOf(QLatin1String("%s"), at + first.size());
-  if (next >= 0)
-    text.replace(next, 2, second);
-  return text;
 }
 
 // What one import made, so that whatever does not end up in the library is removed again.
@@ -144,12 +131,7 @@ private:
       }
       const std::shared_ptr<IBrushVariant> variant = FServices.BrushLibrary->GetVariant(id);
       const QString variantName = variant ? variant->GetName() : item.Name;
-      const auto preset = [this](const QString& text) {
-        return FServices.Localization ? FServices.Localization->TranslatePreset(text) : text;
-      };
-      const QString format = QStringLiteral("\"%s\" in category \"%s\"");
-      result.AddBrush(FormatTwo(FServices.Localization ? FServices.Localization->TranslateText(format) : format,
-                                preset(variantName), preset(category)));
+      result.AddBrush(ImportedBrushLine(FServices.Localization.get(), variantName, category));
     } catch (...) {
       QFile::remove(file);
       throw;
@@ -219,11 +201,7 @@ void RegisterPresetsImporterPBVFormatTypes() {
                         services.Imaging = container.Resolve<IPreviewImaging>();
                         services.Archives = container.Resolve<IZipArchives>();
                         services.UserBrushesFolder = BrushLibraryFoldersOf(container).User;
-                        if (container.HasService<IProductInfo>()) {
-                          const std::shared_ptr<IProductInfo> product = container.Resolve<IProductInfo>();
-                          services.ShortVersion =
-                              QStringLiteral("%1.%2").arg(product->VersionMajor()).arg(product->VersionMinor());
-                        }
+                        services.ShortVersion = ImportShortVersion(container);
                         std::shared_ptr<IPresetsImporterFormat> format =
                             std::make_shared<TPresetsImporterPBVFormat>(std::move(services));
                         return format;

@@ -1,6 +1,7 @@
 #include "presets/Velmira.PresetsImporter.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.PresetsImporter.ABRFormat.h"
 #include "presets/Velmira.PresetsImporter.CBRFormat.h"
 #include "presets/Velmira.PresetsImporter.GRDFormat.h"
 #include "presets/Velmira.PresetsImporter.IMSFormat.h"
@@ -26,6 +27,7 @@ TPresetsImporterResult TPresetsImporter::Import(const QString& fileName) {
 void RegisterPresetsImporterTypes() {
   TTypesRegistry::Add<IPresetsImporter, TPresetsImporter>().AsSingleton();
   RegisterPresetsImporterPBVFormatTypes();
+  RegisterPresetsImporterABRFormatTypes();
   RegisterPresetsImporterCBRFormatTypes();
   RegisterPresetsImporterPAPFormatTypes();
   RegisterPresetsImporterIMSFormatTypes();

@@ -2,7 +2,7 @@
 // The pictures of presets that the palettes show: a thumbnail of any brush category and
 // variant and of any item of the paper, captured brush, image stamp, gradient and custom shape
 // libraries, and the paper as painting lays it over the canvas. The preset libraries answer
-// them.
+// them; the generators draw one preset's picture, which the thumbnails fit and cache.
 
 #include "engine/base/ZTK.EnumSet.h"
 
@@ -11,7 +11,16 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class IBrushCategory;
+class IBrushVariant;
+class ICapturedItem;
+class ICustomShapeItem;
+class IGradientItem;
+class IImagestampItem;
+class IPaperItem;
 
 enum class TPreviewFlag : uint8_t { Icon, Tip, Stroke, Segment, NoCache, Defaults };
 using TPreviewFlags = TZTKEnumSet<TPreviewFlag>;
@@ -77,9 +86,28 @@ public:
   virtual TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) = 0;
 };
 
+// The picture of one preset as a request asks, drawn by the generator of its kind, neither
+// fitted nor cached; empty for a missing preset or one that cannot be drawn. Main thread only.
 class IPresetPreviewGenerator {
 public:
   virtual ~IPresetPreviewGenerator() = default;
+  // The category's image file.
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushCategory>& category,
+                                          const TPreviewSettings& settings) = 0;
+  // The variant's sample stroke when the flags hold Stroke, else its tip.
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushVariant>& variant,
+                                          const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<ICapturedItem>& item,
+                                          const TPreviewSettings& settings) = 0;
+  // The paper's texture as stored, without its adjustments.
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IPaperItem>& item, const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IImagestampItem>& item,
+                                          const TPreviewSettings& settings) = 0;
+  // The stored icon when the flags hold Icon and the item keeps one, else the gradient drawn.
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IGradientItem>& item,
+                                          const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<ICustomShapeItem>& item,
+                                          const TPreviewSettings& settings) = 0;
   // The paper tiled over the whole size at its scale, with its contrast, brightness and
   // invert, as painting applies it; empty for a paper the library does not hold.
   virtual TPresetPreviewBitmap GetPreview(const QUuid& paperID, const TPreviewSettings& settings) = 0;

@@ -1,17 +1,23 @@
 // The standard brush variants the build writes into the installation's resource container: the
 // variants the stylus's pen ends and the brush history start with are there, whole, in the
-// current format, and every shipped file reads back as written.
+// current format, every shipped file reads back as written, and a new category starts with the
+// installation's new-category picture.
 
 #include "app/environment/Velmira.Folders.h"
 #include "app/pen/Velmira.Stylus.h"
 #include "app/services/Velmira.BrushHistory.h"
 #include "core/Velmira.StandardResources.h"
+#include "platform/Velmira.PreviewImaging.h"
+#include "presets/Velmira.BrushLibrary.h"
+#include "presets/Velmira.PresetPreviewGenerator.BrushCategory.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
 #include "presets/Velmira.BrushLibrary.Variant.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,6 +67,32 @@ TEST_F(StandardBrushes, EveryShippedVariantHoldsEveryItemOfTheCurrentFormat) {
       ++variants;
     }
   EXPECT_GE(variants, 3);
+}
+
+TEST_F(StandardBrushes, ANewCategoryShowsTheInstallationsNewCategoryPicture) {
+  const QString shipped = GetNewBrushCategoryImageFileName();
+  ASSERT_TRUE(Resources->Exists(shipped)) << shipped.toStdString();
+  const std::unique_ptr<TStream> stream = Resources->Load(shipped);
+  ASSERT_TRUE(stream);
+  QByteArray bytes(int(stream->Size()), '\0');
+  ASSERT_EQ(stream->Read(bytes.data(), bytes.size()), bytes.size());
+  ASSERT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << "a JPEG file";
+  const auto imaging = std::make_shared<TPreviewImaging>();
+  const TPresetPreviewBitmap picture = imaging->Decode(bytes);
+  EXPECT_EQ(picture.Width, 64);
+  EXPECT_EQ(picture.Height, 64);
+
+  QTemporaryDir user;
+  const QString userBrushes = user.filePath(QStringLiteral("Brushes"));
+  TBrushLibrary library(Resources, nullptr, {GetStandardBrushesPath(), userBrushes}, QStringLiteral("0.1"));
+  ASSERT_NE(library.GetOrCreateCategory(QStringLiteral("Inks")), nullptr);
+  QFile copy(QDir(userBrushes).filePath(QStringLiteral("Inks.jpg")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), bytes);
+  const TPresetPreviewBitmap shown =
+      TBrushCategoryPreviewGenerator(Resources, imaging, GetStandardBrushesPath(), userBrushes)
+          .GetPreview(QStringLiteral("Inks"));
+  EXPECT_EQ(shown.Pixels, picture.Pixels);
 }
 
 } // namespace

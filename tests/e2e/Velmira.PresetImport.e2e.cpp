@@ -2,14 +2,13 @@
 // file to the running one, which imports both and says what it added; the next start has the
 // package's variants in the brush library and the gradient in the Tools palette's GradientBox.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.HandOverKit.h"
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "presets/Velmira.BrushLibrary.Variant.XMLWriter.h"
 #include "tests/presets/PresetKindsTestFiles.h"
 #include "tests/support/Velmira.ZipPackageBuilder.h"
-#include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 
@@ -67,13 +66,10 @@ TOVTPresetComboBox* GradientBox() {
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       // Each file comes with a start of its own: paths a start hands over while the first one's
       // report is open can still be missed under heavy load (an open fault of the hand-over).
-      {"a second start hands over the package",
-       [&] { second = std::make_unique<TProgram>(root, QStringList{files.front()}); },
-       [] { return AnswerMessage(QStringLiteral("New brushes were imported:"), ModalResult::OK); }, {}, 3000, 60000,
-       true},
-      {"the gradient import is reported", [&] { third = std::make_unique<TProgram>(root, QStringList{files.back()}); },
-       [] { return AnswerMessage(QStringLiteral("1 new gradient items were successfully imported."), ModalResult::OK); },
-       {}, 3000, 60000, true},
+      HandOverStep("a second start hands over the package", root, second, files.front(),
+                   QStringLiteral("New brushes were imported:")),
+      HandOverStep("the gradient import is reported", root, third, files.back(),
+                   QStringLiteral("1 new gradient items were successfully imported.")),
       {"the libraries hold the imported presets", {},
        [&] {
          QString name;
@@ -85,12 +81,7 @@ TOVTPresetComboBox* GradientBox() {
        }},
       FileExit(),
   };
-  const auto [code, at] = WalkRoad(steps);
-  const bool handedOver = second &&
-                          (second->Process().state() == QProcess::NotRunning || second->Process().waitForFinished(10000)) &&
-                          second->Process().exitStatus() == QProcess::NormalExit && second->Process().exitCode() == 0;
-  std::fprintf(stderr, "code %d step %s imported %d handed %d\n", code, at, int(imported), int(handedOver));
-  std::_Exit(code == 0 && imported && handedOver ? 0 : 3);
+  WalkImportingStart(steps, imported, second);
 }
 
 [[noreturn]] void RunNextStart(const TRoot& root) {

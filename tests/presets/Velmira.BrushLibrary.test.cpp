@@ -115,6 +115,35 @@ TEST_F(BrushLibrary, NamesAndFilesOfAddedVariantsAndCategoriesAreMadeUnique) {
   EXPECT_TRUE(Library.AddVariant(Id(1), QStringLiteral("X"), QStringLiteral(" ")).isNull());
 }
 
+TEST_F(BrushLibrary, ANewCategoryGetsACopyOfTheInstallationsNewCategoryPicture) {
+  const QByteArray picture("\xFF\xD8\xFF\xE0 a new category's picture", 30);
+  ASSERT_TRUE(QDir().mkpath(Kit.StandardFolder()));
+  QFile shipped(QDir(Kit.StandardFolder()).filePath(QStringLiteral("New Brush Category.jpg")));
+  ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+  shipped.write(picture);
+  shipped.close();
+  const auto read = [](const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+
+  ASSERT_NE(Library.GetOrCreateCategory(QStringLiteral("Inks")), nullptr);
+  EXPECT_EQ(read(User(QStringLiteral("Inks.jpg"))), picture);
+  // A picture the user already has beside the folder is kept.
+  ASSERT_TRUE(QDir().mkpath(Kit.UserFolder()));
+  QFile own(User(QStringLiteral("Chalks.jpg")));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("own");
+  own.close();
+  ASSERT_NE(Library.GetOrCreateCategory(QStringLiteral("Chalks")), nullptr);
+  EXPECT_EQ(read(User(QStringLiteral("Chalks.jpg"))), QByteArray("own"));
+  // Without the installation's picture the category is made all the same, without one.
+  ASSERT_TRUE(QFile::remove(shipped.fileName()));
+  ASSERT_NE(Library.GetOrCreateCategory(QStringLiteral("Pencils")), nullptr);
+  EXPECT_FALSE(QFileInfo::exists(User(QStringLiteral("Pencils.jpg"))));
+  EXPECT_EQ(Names(), (QStringList{QStringLiteral("Inks"), QStringLiteral("Chalks"), QStringLiteral("Pencils")}));
+}
+
 TEST_F(BrushLibrary, TheSessionKeepsCategoryOrderVariantOrderAndTheActiveVariant) {
   Write(User(QStringLiteral("One")), QStringLiteral("A"), 1);
   Write(User(QStringLiteral("One")), QStringLiteral("B"), 2);

@@ -5,6 +5,7 @@
 #include "presets/Velmira.BitmapCache.h"
 #include "presets/Velmira.PresetPreviewGenerator.CustomShape.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
+#include "presets/Velmira.PresetPreviewGenerator.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QFile>
@@ -54,9 +55,12 @@ protected:
   std::shared_ptr<TCountingVariantGenerator> Variants = std::make_shared<TCountingVariantGenerator>();
   TPresetPreview Preview{Cache, Imaging, nullptr,
                          TPresetPreview::TSources{
-                             nullptr, nullptr, nullptr, nullptr, Kit.Library, nullptr, Variants,
-                             std::make_shared<TBrushCategoryPreviewGenerator>(Kit.Resources, Imaging,
-                                                                              Kit.StandardFolder(), Kit.UserFolder())}};
+                             nullptr, nullptr, nullptr, nullptr, Kit.Library, nullptr,
+                             std::make_shared<TPresetPreviewGenerator>(
+                                 nullptr,
+                                 std::make_shared<TBrushCategoryPreviewGenerator>(Kit.Resources, Imaging,
+                                                                                  Kit.StandardFolder(), Kit.UserFolder()),
+                                 Variants, nullptr)}};
   QUuid Variant;
   QUuid Category;
 };

@@ -6,6 +6,7 @@
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.PresetPreviewGenerator.Imagestamp.h"
 #include "presets/Velmira.PresetPreviewGenerator.Paper.h"
+#include "presets/Velmira.PresetPreviewGenerator.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.TestPresetLibraries.h"
@@ -31,7 +32,10 @@ protected:
       std::make_shared<TStandardResources>(), Messenger, std::make_shared<TStandInLocalization>(),
       Libraries.Folders());
   TPresetPreview Preview{Cache, Imaging, nullptr,
-                         TPresetPreview::TSources{Libraries.Paper, Captured, Libraries.Imagestamp, Libraries.Gradient}};
+                         TPresetPreview::TSources{Libraries.Paper, Captured, Libraries.Imagestamp, Libraries.Gradient,
+                                                  nullptr, nullptr,
+                                                  std::make_shared<TPresetPreviewGenerator>(Libraries.Paper, nullptr,
+                                                                                            nullptr, nullptr)}};
 };
 
 uint32_t At(const TPresetPreviewBitmap& bitmap, int32_t x, int32_t y) {

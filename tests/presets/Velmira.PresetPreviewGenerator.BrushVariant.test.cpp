@@ -5,7 +5,8 @@
 #include "platform/Velmira.PreviewImaging.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
-#include "tests/support/Velmira.EmptyPaintPresets.h"
+#include "tests/support/Velmira.SettingsOnlyBrushVariant.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ protected:
   }
 
   std::shared_ptr<TPaintCore> Engine = std::make_shared<TPaintCore>(3);
-  std::shared_ptr<TEmptyPaintPresets> Presets = std::make_shared<TEmptyPaintPresets>();
+  TBrushLibraryKit Kit;
+  std::shared_ptr<TTestPaintPresets> Presets = std::make_shared<TTestPaintPresets>(Kit.Library);
   std::unique_ptr<TBrushVariantPreviewGenerator> Generator = std::make_unique<TBrushVariantPreviewGenerator>(
       Engine, Presets, nullptr, std::make_shared<TPreviewImaging>());
 };
@@ -168,8 +170,7 @@ TEST_F(BrushVariantPreview, TooSmallRequestsAndMissingVariantsGiveNothing) {
 }
 
 TEST_F(BrushVariantPreview, CloneStrokesPaintTheClonePictureWhenTheActiveVariantClonesToo) {
-  TBrushLibraryKit kit;
-  Presets->BrushLibrary = kit.Library;
+  TBrushLibraryKit& kit = Kit;
   const auto clone = Brush(5, 0, 12);
   TPreviewSettings settings = TPreviewSettings::Create({200, 60}, {TPreviewFlag::Stroke, TPreviewFlag::Defaults});
   settings.Fill = 0xFFFFFFFFu;

@@ -8,12 +8,12 @@
 #include "presets/Velmira.PresetsImporter.h"
 #include "tests/Velmira.TestPaths.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
+#include "tests/support/Velmira.FolderListing.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.ZipPackageBuilder.h"
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -39,17 +39,6 @@ QByteArray Picture(const char* format, std::initializer_list<int> reds, QImage::
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
-}
-
-// Every file and folder below root, as relative paths.
-QStringList Listing(const QString& root) {
-  QStringList names;
-  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext())
-    names << QDir(root).relativeFilePath(it.next());
-  names.sort();
-  return names;
 }
 
 class PBVFormat : public ::testing::Test {
@@ -125,10 +114,10 @@ TEST_F(PBVFormat, ImportsCategoriesVariantsAndImagesAsThePackageLaysThemOut) {
   EXPECT_TRUE(QFileInfo::exists(QDir(FUser).filePath(QStringLiteral("Pencils.jpg"))));
   EXPECT_FALSE(QFileInfo::exists(QDir(FUser).filePath(QStringLiteral("Root.xml"))));
   // Only the folder is mapped: the file keeps its own name, though it holds the folder's.
-  EXPECT_EQ(Listing(QDir(FUser).filePath(QStringLiteral("Ink"))), QStringList({QStringLiteral("tinted.xml")}));
+  EXPECT_EQ(FolderListing(QDir(FUser).filePath(QStringLiteral("Ink"))), QStringList({QStringLiteral("tinted.xml")}));
   EXPECT_TRUE(QFileInfo(QDir(FUser).filePath(QStringLiteral("Oil_Paint"))).isDir());
   // The captured images became library items and are not left as files.
-  EXPECT_EQ(Listing(QDir(FUser).filePath(QStringLiteral("Oil_Paint"))), QStringList({QStringLiteral("Thick.xml")}));
+  EXPECT_EQ(FolderListing(QDir(FUser).filePath(QStringLiteral("Oil_Paint"))), QStringList({QStringLiteral("Thick.xml")}));
 
   const std::shared_ptr<IBrushCategory> oil = Category(QStringLiteral("Oil_Paint"));
   ASSERT_TRUE(oil);
@@ -148,7 +137,7 @@ TEST_F(PBVFormat, ImportsCategoriesVariantsAndImagesAsThePackageLaysThemOut) {
 
   const TPresetsImporterResult second = FFormat->Import(Package(QStringLiteral("two.pbv"), builder));
   EXPECT_EQ(second.Brushes.size(), 3);
-  EXPECT_EQ(Listing(QDir(FUser).filePath(QStringLiteral("Pencils"))),
+  EXPECT_EQ(FolderListing(QDir(FUser).filePath(QStringLiteral("Pencils"))),
             QStringList({QStringLiteral("Chalk.xml"), QStringLiteral("Chalk_1.xml")}));
   EXPECT_EQ(Category(QStringLiteral("Pencils"))->Variants().size(), 2u);
 }
@@ -173,13 +162,13 @@ TEST_F(PBVFormat, WhatDoesNotBecomeAVariantIsRemovedWithTheFoldersItLeftEmpty) {
                                         .Add(QStringLiteral("Junk\\junk.xml"), "junk")
                                         .Add(QStringLiteral("Junk\\.xml"), VariantXml("Hidden"))));
   EXPECT_EQ(result.Brushes, QStringList({QStringLiteral("\"Chalk\" in category \"Pencils\"")}));
-  EXPECT_EQ(Listing(FUser), QStringList({QStringLiteral("Pencils"), QStringLiteral("Pencils/Chalk.xml")}));
+  EXPECT_EQ(FolderListing(FUser), QStringList({QStringLiteral("Pencils"), QStringLiteral("Pencils/Chalk.xml")}));
 }
 
 TEST_F(PBVFormat, HostileNamesWriteNothingOutsideTheBrushesFolder) {
   const QString root = FKit.Dir.path();
   ASSERT_TRUE(QDir().mkpath(FUser));
-  const QStringList before = Listing(root);
+  const QStringList before = FolderListing(root);
   const QString hostile[] = {QStringLiteral("..\\..\\evil.xml"), QStringLiteral("a/../../evil.xml"),
                              QStringLiteral("a\\b\\c.xml"),     QStringLiteral("/abs/evil.xml"),
                              QStringLiteral("C:\\evil.xml"),    QStringLiteral("..\\evil.jpg"),
@@ -195,7 +184,7 @@ TEST_F(PBVFormat, HostileNamesWriteNothingOutsideTheBrushesFolder) {
 
   const TPresetsImporterResult result = FFormat->Import(package);
   EXPECT_EQ(result.Brushes, QStringList({QStringLiteral("\"Fine\" in category \"Good\"")}));
-  QStringList after = Listing(root);
+  QStringList after = FolderListing(root);
   after.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".jpg")) && name.count(u'/') == 2; });
   EXPECT_EQ(after, expected);
 }
@@ -208,7 +197,7 @@ TEST_F(PBVFormat, ACategoryFolderThatIsALinkIsNotWrittenThrough) {
   const TPresetsImporterResult result = FFormat->Import(
       Package(QStringLiteral("link.pbv"), TZipPackageBuilder().Add(QStringLiteral("Linked\\x.xml"), VariantXml("X"))));
   EXPECT_TRUE(result.IsEmpty());
-  EXPECT_TRUE(Listing(outside).isEmpty());
+  EXPECT_TRUE(FolderListing(outside).isEmpty());
 }
 
 TEST_F(PBVFormat, ALyingSizeEndsTheImportAndLeavesNothingBehind) {
@@ -217,7 +206,7 @@ TEST_F(PBVFormat, ALyingSizeEndsTheImportAndLeavesNothingBehind) {
                                                                    .Add(QStringLiteral("Good\\B.xml"), VariantXml("B"), true));
   ASSERT_TRUE(TZipPackageBuilder::PatchDeclaredSize(package, QStringLiteral("Good\\B.xml"), 3 << 20));
   EXPECT_THROW(FFormat->Import(package), EVelmiraError);
-  EXPECT_TRUE(Listing(FUser).isEmpty());
+  EXPECT_TRUE(FolderListing(FUser).isEmpty());
   EXPECT_TRUE(FKit.Library->Categories().empty());
 }
 
@@ -233,7 +222,7 @@ TEST_F(PBVFormat, EntriesOverTheBoundsAreRefused) {
   EXPECT_THROW(FFormat->Import(Package(QStringLiteral("large.pbv"),
                                        TZipPackageBuilder().Add(QStringLiteral("Large\\l.xml"), large))),
                EVelmiraError);
-  EXPECT_TRUE(Listing(FUser).isEmpty());
+  EXPECT_TRUE(FolderListing(FUser).isEmpty());
 }
 
 TEST_F(PBVFormat, TheFuzzSeedsImportWhatTheyCarry) {

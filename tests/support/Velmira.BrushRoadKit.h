@@ -4,7 +4,7 @@
 // white background, under the offscreen platform. Shared by the end-to-end cases and the
 // latency benchmark; the engine's process-wide set-up is the caller's.
 
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 #include "document/Core.DocumentData.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
@@ -49,7 +49,7 @@ public:
   std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   TBrushLibraryKit FBrushes{FMessenger};
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>(FBrushes.Library);
   // The program's painting services; the pen is Qt's.
   std::unique_ptr<TPaintingServices> FServices;
   std::shared_ptr<TPaintCore> FEngine;

@@ -8,12 +8,39 @@
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
+#include "core/contracts/Velmira.Interfaces.Presets.h"
+#include "document/gradient/Core.Gradient.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Imagestamp.h"
+#include "presets/Velmira.PresetIds.h"
 #include "presets/Velmira.PresetLibrary.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
+
+// Copies of the preset data kinds (the engine's buffers are move-only).
+inline TPaintCoreBuffer StandInPresetCopy(const TPaintCoreBuffer& data) {
+  return data.IsEmpty() ? TPaintCoreBuffer() : TPaintCoreBuffer::CreateCopy(data.View());
+}
+inline TPaintCoreImagestamp StandInPresetCopy(const TPaintCoreImagestamp& data) {
+  TPaintCoreImagestamp copy;
+  if (!data.IsEmpty())
+    copy.Assign(data);
+  return copy;
+}
+inline TGradientData StandInPresetCopy(const TGradientData& data) { return data; }
+
+// Whether a library may store the data: not empty, a buffer in the kind's format (None takes
+// any), a stamp of RGBA8 pixels, a gradient with segments.
+inline bool StandInPresetIsUsable(const TPaintCoreBuffer& data, TZTKColorFormat format) {
+  return !data.IsEmpty() && (format == TZTKColorFormat::None || data.Format() == format);
+}
+inline bool StandInPresetIsUsable(const TPaintCoreImagestamp& data, TZTKColorFormat) {
+  return !data.IsEmpty() && data.Stamp().Format() == TZTKColorFormat::RGBA8;
+}
+inline bool StandInPresetIsUsable(const TGradientData& data, TZTKColorFormat) { return !data.Segments.empty(); }
 
 struct TStandInPresetEntry {
   QUuid ID;

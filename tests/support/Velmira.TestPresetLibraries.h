@@ -1,6 +1,7 @@
 #pragma once
 // The program's paper, image stamp and gradient libraries over a temporary folder, each holding
-// four items written into its user file, under ids formed from their names, the first active.
+// four items written into its user file, under ids formed from their names, the first active
+// (or nothing at all, when asked for empty libraries).
 
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.GradientLibrary.h"
@@ -64,9 +65,15 @@ void AddTestPresets(TLibrary& library, const std::array<QString, N>& names, TDat
   library.SetActiveItem(library.GetItemID(0));
 }
 
+enum class TTestPresetContents { Items, Empty };
+
 class TTestPresetLibraries {
 public:
-  explicit TTestPresetLibraries(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {
+  explicit TTestPresetLibraries(std::shared_ptr<IMessenger> messenger,
+                                TTestPresetContents contents = TTestPresetContents::Items)
+      : FMessenger(std::move(messenger)) {
+    if (contents == TTestPresetContents::Empty)
+      return;
     AddTestPresets(*Paper, TestPaperNames, &TestPaperPixels);
     AddTestPresets(*Imagestamp, TestImagestampNames, &TestImagestamp);
     AddTestPresets(*Gradient, TestGradientNames, &TestGradient);

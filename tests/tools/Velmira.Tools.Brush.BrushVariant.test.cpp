@@ -5,7 +5,7 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class BrushToolBrushVariant : public testing::Test {
 protected:
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   TBrushLibraryKit FBrushes;
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>(FBrushes.Library);
   std::shared_ptr<TFakeColors> FColors = std::make_shared<TFakeColors>();
   TBrushToolCloneSource FCloneSource{FDocuments};
   TBrushToolBrushVariant FVariant{FCloneSource, FColors, FPresets,
@@ -82,13 +82,27 @@ TEST_F(BrushToolBrushVariant, PaintSettingsOfAStroke) {
 
 TEST_F(BrushToolBrushVariant, PresetsNameNoColorSet) {
   FBrushes.AddActive(VariantID);
-  FPresets->CapturedLibrary->AddActive(CapturedID, QStringLiteral("c"), TPaintCoreBuffer());
-  FPresets->PaperLibrary->AddActive(PaperID, QStringLiteral("p"), TPaintCoreBuffer());
+  const uint8_t grey = 9;
+  const TPaintCoreBuffer pixel = TPaintCoreBuffer::CreateFromMemory(&grey, 1, 1, TZTKColorFormat::Gray8);
+  ASSERT_EQ(FPresets->CapturedLibrary->AddActive(CapturedID, QStringLiteral("c"), pixel), CapturedID);
+  ASSERT_EQ(FPresets->PaperLibrary->AddActive(PaperID, QStringLiteral("p"), pixel), PaperID);
   const auto presets = FVariant.GetPresets();
   EXPECT_EQ(presets.Captured, CapturedID);
   EXPECT_EQ(presets.Paper, PaperID);
   EXPECT_TRUE(presets.ColorSet.isNull());
-  EXPECT_TRUE(presets.Gradient.isNull());
+  EXPECT_TRUE(presets.Gradient.isNull()) << "the gradient library is empty";
+  EXPECT_TRUE(presets.Imagestamp.isNull());
+}
+
+TEST_F(BrushToolBrushVariant, PresetsNameEachKindsActiveItem) {
+  FBrushes.AddActive(VariantID);
+  const auto filled = std::make_shared<TTestPaintPresets>(FBrushes.Library, TTestPresetContents::Items);
+  TBrushToolBrushVariant variant{FCloneSource, FColors, filled, std::make_shared<TStandInLocalization>()};
+  const auto named = variant.GetPresets();
+  EXPECT_EQ(named.Paper, PresetIdFromName(TestPaperNames[0]));
+  EXPECT_EQ(named.Imagestamp, PresetIdFromName(TestImagestampNames[0]));
+  EXPECT_EQ(named.Gradient, PresetIdFromName(TestGradientNames[0]));
+  EXPECT_TRUE(named.Captured.isNull()) << "no captured brush was added";
 }
 
 class BrushToolBrushVariantStress : public BrushToolBrushVariant {};

@@ -6,7 +6,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.PaintingServices.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 #include "tools/Velmira.Tools.Brush.Points.h"
 
@@ -28,7 +28,7 @@ protected:
   }
 
   TBrushLibraryKit FBrushes;
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>(FBrushes.Library);
   std::shared_ptr<IBrushVariant> FVariant;
   TBrushToolCloneSource FCloneSource{std::make_shared<TKitDocuments>()};
   TBrushToolBrushVariant FBrushVariant{FCloneSource, std::make_shared<TFakeColors>(), FPresets,

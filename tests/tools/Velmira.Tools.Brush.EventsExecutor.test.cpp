@@ -8,7 +8,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ protected:
 
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>();
   std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   TPublishedChanges FChanges{FMessenger};
@@ -129,8 +129,10 @@ TEST_F(BrushToolEventsExecutor, UnknownItemClassIsRefusedWithAWarning) {
 
 TEST_F(BrushToolEventsExecutor, MissingPaperFallsBackToTheActiveOneWithAWarning) {
   const uint8_t grey = 77;
-  FPresets->PaperLibrary->AddActive(QUuid::createUuid(), QStringLiteral("active"),
-                                    TPaintCoreBuffer::CreateFromMemory(&grey, 1, 1, TZTKColorFormat::Gray8));
+  ASSERT_FALSE(FPresets->PaperLibrary
+                   ->AddActive(QUuid::createUuid(), QStringLiteral("active"),
+                               TPaintCoreBuffer::CreateFromMemory(&grey, 1, 1, TZTKColorFormat::Gray8))
+                   .isNull());
   const auto settings = FExecutor->GetReplayPaintSettings(*Stroke({}), FDocument);
   TLoggerCapture capture;
   EXPECT_EQ(*settings.PaperData.Data().Data(), grey);
@@ -147,15 +149,19 @@ TEST_F(BrushToolEventsExecutor, MissingPaperFallsBackToTheActiveOneWithAWarning)
 
 TEST_F(BrushToolEventsExecutor, RecordedGradientWinsOverTheActiveOne) {
   const QUuid recorded = QUuid::createUuid();
-  auto reversed = TGradientData::CreateDefault();
+  // A library stores gradients with segments; the ramp of a Plain one ignores them.
+  auto plain = TGradientData::CreateDefault();
+  plain.AddSegment(0, 0.5f, 1, TGradientColor::Create(1, 0, 0, 1), TGradientColor::Create(0, 1, 0, 1),
+                   TGradientSegmentStyle::Linear);
+  auto reversed = plain;
   reversed.Angle = 180;
-  FPresets->GradientLibrary->AddActive(recorded, QStringLiteral("recorded"), reversed);
-  FPresets->GradientLibrary->AddActive(QUuid::createUuid(), QStringLiteral("active"), TGradientData::CreateDefault());
+  ASSERT_EQ(FPresets->GradientLibrary->AddActive(recorded, QStringLiteral("recorded"), reversed), recorded);
+  ASSERT_FALSE(FPresets->GradientLibrary->AddActive(QUuid::createUuid(), QStringLiteral("active"), plain).isNull());
   auto settings = TPaintCorePaintSettings::Default();
   TBrushToolEventsItem item(settings, QUuid(), QUuid(), recorded, QUuid(), QUuid());
   const auto replay = FExecutor->GetReplayPaintSettings(item, FDocument);
   EXPECT_EQ(replay.GradientData.Data(), CreateGradientTable({0, 0, 0}, {255, 255, 255}, reversed));
-  EXPECT_NE(replay.GradientData.Data(), CreateGradientTable({0, 0, 0}, {255, 255, 255}, TGradientData::CreateDefault()));
+  EXPECT_NE(replay.GradientData.Data(), CreateGradientTable({0, 0, 0}, {255, 255, 255}, plain));
 }
 
 }  // namespace

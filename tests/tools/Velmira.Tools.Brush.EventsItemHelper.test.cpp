@@ -4,7 +4,7 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,15 @@ class BrushToolEventsItemHelper : public testing::Test {
 protected:
   void SetUp() override {
     FBrushes.AddActive(QUuid::createUuid());
-    FPresets->PaperLibrary->AddActive(HelperPaperID, QStringLiteral("paper"), TPaintCoreBuffer());
+    const uint8_t grey = 128;
+    ASSERT_EQ(FPresets->PaperLibrary->AddActive(HelperPaperID, QStringLiteral("paper"),
+                                                TPaintCoreBuffer::CreateFromMemory(&grey, 1, 1, TZTKColorFormat::Gray8)),
+              HelperPaperID);
   }
 
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   TBrushLibraryKit FBrushes;
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>(FBrushes.Library);
   TBrushToolCloneSource FCloneSource{FDocuments};
   TBrushToolBrushVariant FVariant{FCloneSource, std::make_shared<TFakeColors>(), FPresets,
                                   std::make_shared<TStandInLocalization>()};

@@ -11,7 +11,7 @@
 #include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
@@ -97,7 +97,7 @@ protected:
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
   TBrushLibraryKit FBrushes;
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>(FBrushes.Library);
   std::unique_ptr<TPaintingServices> FServices;
   std::shared_ptr<IBrushVariant> FVariant;
   std::shared_ptr<TPaintCore> FEngine;

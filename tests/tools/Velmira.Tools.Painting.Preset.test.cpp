@@ -1,6 +1,6 @@
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +9,38 @@ namespace {
 const QUuid PaperA{QStringLiteral("{11111111-0000-0000-0000-000000000001}")};
 const QUuid PaperActive{QStringLiteral("{11111111-0000-0000-0000-000000000002}")};
 const QUuid Unknown{QStringLiteral("{99999999-0000-0000-0000-000000000009}")};
+const QUuid GradientA{QStringLiteral("{11111111-0000-0000-0000-000000000003}")};
+const QUuid GradientB{QStringLiteral("{11111111-0000-0000-0000-000000000004}")};
 
 // A one-pixel Gray8 paper holding value.
 TPaintCoreBuffer Paper(uint8_t value) {
   return TPaintCoreBuffer::CreateFromMemory(&value, 1, 1, TZTKColorFormat::Gray8);
 }
 
+// A gradient of the type and blend mode with one segment, which a library can store (the
+// ramp of a blend mode other than Custom ignores the segments).
+TGradientData StorableGradient(TGradientType type, int16_t angle, TGradientBlendMode blend) {
+  TGradientData gradient = TGradientData::Create(type, angle, blend);
+  gradient.AddSegment(0, 0.5f, 1, TGradientColor::Create(1, 0, 0, 1), TGradientColor::Create(0, 0, 1, 1),
+                      TGradientSegmentStyle::Linear);
+  return gradient;
+}
+
 class PaintingToolPreset : public testing::Test {
 protected:
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TTestPaintPresets> FPresets = std::make_shared<TTestPaintPresets>();
   TPaintingToolPreset FPreset{FPresets};
 };
 
 TEST_F(PaintingToolPreset, ByIdentifierFallsBackToDefaultThenActive) {
-  FPresets->PaperLibrary->AddActive(PaperActive, QStringLiteral("active"), Paper(3));
-  FPresets->PaperLibrary->AddItem(PaperA, QStringLiteral("a"), Paper(1));
+  ASSERT_EQ(FPresets->PaperLibrary->AddActive(PaperActive, QStringLiteral("active"), Paper(3)), PaperActive);
+  ASSERT_EQ(FPresets->PaperLibrary->AddItem(PaperA, QStringLiteral("a"), Paper(1)), PaperA);
 
   EXPECT_EQ(*FPreset.GetPaperData(PaperA).Data().Data(), 1);
   EXPECT_EQ(*FPreset.GetPaperData(Unknown).Data().Data(), 3) << "no default: the active paper";
 
-  FPresets->PaperLibrary->AddItem(TPaintingToolPreset::DefaultPaperID, QStringLiteral("default"), Paper(2));
+  ASSERT_FALSE(FPresets->PaperLibrary->AddItem(TPaintingToolPreset::DefaultPaperID, QStringLiteral("default"), Paper(2))
+                   .isNull());
   EXPECT_EQ(*FPreset.GetPaperData(Unknown).Data().Data(), 2);
 }
 
@@ -42,7 +54,7 @@ TEST_F(PaintingToolPreset, DefaultIdentifiers) {
 }
 
 TEST_F(PaintingToolPreset, ReadsItsLibraryOnceAndOnlyWhenRead) {
-  FPresets->CapturedLibrary->AddActive(PaperActive, QStringLiteral("active"), Paper(7));
+  ASSERT_EQ(FPresets->CapturedLibrary->AddActive(PaperActive, QStringLiteral("active"), Paper(7)), PaperActive);
   const auto preset = FPreset.GetCapturedData(false);
   EXPECT_EQ(FPresets->CapturedLibrary->Lookups, 0);
   EXPECT_EQ(*preset.Data().Data(), 7);
@@ -70,13 +82,18 @@ TEST_F(PaintingToolPreset, ColorSetIsWidenedInOrder) {
 }
 
 TEST_F(PaintingToolPreset, GradientRampHasFixedLengthWhateverTheGradient) {
-  for (const auto& gradient : {TGradientData::CreateDefault(),
-                               TGradientData::Create(TGradientType::Radial, 45, TGradientBlendMode::Transparent)}) {
-    FPresets->GradientLibrary->AddActive(PaperA, QStringLiteral("g"), gradient);
-    const auto ramp = FPreset.GetGradientData({0, 0, 0}, {255, 255, 255}).Data();
-    ASSERT_EQ(ramp.size(), std::size_t(PaintingToolGradientRampSize));
-  }
-  FPresets->GradientLibrary->AddActive(PaperA, QStringLiteral("g"), TGradientData::CreateDefault());
+  EXPECT_EQ(FPreset.GetGradientData({0, 0, 0}, {255, 255, 255}).Data().size(),
+            std::size_t(PaintingToolGradientRampSize))
+      << "an empty library";
+  ASSERT_EQ(FPresets->GradientLibrary->AddActive(
+                GradientB, QStringLiteral("radial"),
+                StorableGradient(TGradientType::Radial, 45, TGradientBlendMode::Transparent)),
+            GradientB);
+  EXPECT_EQ(FPreset.GetGradientData({0, 0, 0}, {255, 255, 255}).Data().size(),
+            std::size_t(PaintingToolGradientRampSize));
+  ASSERT_EQ(FPresets->GradientLibrary->AddActive(
+                GradientA, QStringLiteral("linear"), StorableGradient(TGradientType::Linear, 0, TGradientBlendMode::Plain)),
+            GradientA);
   const auto ramp = FPreset.GetGradientData({0, 0, 0}, {255, 255, 255}).Data();
   EXPECT_EQ(ramp.front().R, 0);
   EXPECT_EQ(ramp.back().R, 0x8000);

@@ -10,7 +10,7 @@
 #include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.TestPaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
@@ -285,7 +285,7 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   const auto copyDocument = std::make_shared<TRecordingDocument>(2, std::move(copy));
   replayDocuments->Add(copyDocument);
   TPaintingServices replayServices;
-  TStampToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, std::make_shared<TStandInPaintPresets>(),
+  TStampToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, std::make_shared<TTestPaintPresets>(),
                                     std::make_shared<TStandInLocalization>(), replayServices.UserInteraction,
                                     FMessenger);
   std::atomic<bool> replayed{false};

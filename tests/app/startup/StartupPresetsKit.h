@@ -2,7 +2,6 @@
 // The presets facade over recording stand-ins of its nine services, all writing one log, so
 // that the start-up and shut-down tasks' order across the services can be followed.
 
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.StandIn.PresetLibraries.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.CustomShapeLibrary.h"

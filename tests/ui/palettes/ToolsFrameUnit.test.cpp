@@ -293,6 +293,18 @@ public:
   TPresetPreviewBitmap GetPreview(const QUuid& id, const TPreviewSettings& settings) override {
     return Answer(QStringLiteral("Texture"), 0xFF123456u, id, settings);
   }
+  // The palette asks for items' pictures by id only.
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushCategory>&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushVariant>&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<ICapturedItem>&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<IPaperItem>&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<IImagestampItem>&, const TPreviewSettings&) override {
+    return {};
+  }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<IGradientItem>&, const TPreviewSettings&) override { return {}; }
+  TPresetPreviewBitmap GetPreview(const std::shared_ptr<ICustomShapeItem>&, const TPreviewSettings&) override {
+    return {};
+  }
 
 private:
   TPresetPreviewBitmap Answer(const QString& kind, uint32_t color, const QUuid& id, const TPreviewSettings& settings) {

@@ -2,7 +2,6 @@
 // The services a palette frame takes from the container, as small fakes that record what the
 // palettes ask of them, and a container that holds one of each.
 
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
@@ -13,6 +12,9 @@
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
+#include "document/gradient/Core.Gradient.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Imagestamp.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"

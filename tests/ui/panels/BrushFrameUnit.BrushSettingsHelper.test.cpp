@@ -1,6 +1,5 @@
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
-#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "commands/Velmira.CommandFactory.h"
 #include "core/Core.MainThread.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
