@@ -12,6 +12,9 @@
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
 #include "ui/panels/StampToolOptionsFrameUnit.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.Layer.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.Selection.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.h"
 #include "ui/panels/ZoomToolOptionsFrameUnit.h"
 
 const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
@@ -65,6 +68,10 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TLassoToolOptionsFrame(container, parent);
   case TToolName::Crop:
     return new TCropToolOptionsFrame(container, parent);
+  case TToolName::LayerTransform:
+    return new TTransformToolOptionsFrame(container, TTransformToolOptionsFrameLayer::Class(), parent);
+  case TToolName::SelectionTransform:
+    return new TTransformToolOptionsFrame(container, TTransformToolOptionsFrameSelection::Class(), parent);
   default:
     break;
   }
