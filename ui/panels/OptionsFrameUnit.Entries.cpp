@@ -11,6 +11,7 @@
 #include "ui/panels/MoveToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
+#include "ui/panels/ShapeToolOptionsFrameUnit.h"
 #include "ui/panels/StampToolOptionsFrameUnit.h"
 #include "ui/panels/TransformToolOptionsFrameUnit.Layer.h"
 #include "ui/panels/TransformToolOptionsFrameUnit.Selection.h"
@@ -68,6 +69,8 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TLassoToolOptionsFrame(container, parent);
   case TToolName::Crop:
     return new TCropToolOptionsFrame(container, parent);
+  case TToolName::Shape:
+    return new TShapeToolOptionsFrame(container, parent);
   case TToolName::LayerTransform:
     return new TTransformToolOptionsFrame(container, TTransformToolOptionsFrameLayer::Class(), parent);
   case TToolName::SelectionTransform:
