@@ -5,6 +5,7 @@
 #include "ui/panels/DropperToolOptionsFrameUnit.h"
 #include "ui/panels/EraserToolOptionsFrameUnit.h"
 #include "ui/panels/EventsPlaybackOptionsFrameUnit.h"
+#include "ui/panels/GradientToolOptionsFrameUnit.h"
 #include "ui/panels/HandToolOptionsFrameUnit.h"
 #include "ui/panels/LassoToolOptionsFrameUnit.h"
 #include "ui/panels/MagicWandToolOptionsFrameUnit.h"
@@ -69,6 +70,8 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TLassoToolOptionsFrame(container, parent);
   case TToolName::Crop:
     return new TCropToolOptionsFrame(container, parent);
+  case TToolName::Gradient:
+    return new TGradientToolOptionsFrame(container, parent);
   case TToolName::Shape:
     return new TShapeToolOptionsFrame(container, parent);
   case TToolName::LayerTransform:

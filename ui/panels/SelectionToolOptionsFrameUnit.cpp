@@ -21,6 +21,8 @@
 #include "ui/panels/OptionsFrameUnit.FrameKit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.SelectionMenu.h"
 
+#include <QHBoxLayout>
+
 #include <cmath>
 
 namespace {

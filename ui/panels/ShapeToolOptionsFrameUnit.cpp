@@ -15,8 +15,8 @@
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
-#include "ui/palettes/Velmira.Palettes.PresetBox.h"
 #include "ui/panels/OptionsFrameUnit.FrameKit.h"
+#include "ui/panels/ToolOptionsFrameUnit.PresetBoxes.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,17 +31,6 @@ constexpr int ShapeCustomBoxWidth = 120;
 int ShapeIndexOf(TShapeToolShape shape) {
   const int index = int(shape);
   return index >= 0 && index < TShapeToolOptionsFrame::ShapeCount ? index : -1;
-}
-
-// The menu button of a preset box, as the option frames show it.
-void SetupFramePresetBox(TOVTPresetComboBox& box, const TOVTImageList& images) {
-  box.SetStyle(TOVTPresetViewStyle::List);
-  box.SetButtonWidth(18);
-  TOVTPresetComboBoxButtonInfo buttons;
-  buttons.Visible = TOVTPresetComboBoxButtons{TOVTPresetComboBoxButton::Menu};
-  buttons.Images = std::make_shared<const TOVTImageList>(images);
-  buttons.SetIndex(TOVTPresetComboBoxButton::Menu, 16);
-  box.SetButtons(buttons);
 }
 
 } // namespace
