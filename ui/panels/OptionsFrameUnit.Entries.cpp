@@ -10,6 +10,7 @@
 #include "ui/panels/LassoToolOptionsFrameUnit.h"
 #include "ui/panels/MagicWandToolOptionsFrameUnit.h"
 #include "ui/panels/MoveToolOptionsFrameUnit.h"
+#include "ui/panels/PaintBucketToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
 #include "ui/panels/ShapeToolOptionsFrameUnit.h"
@@ -70,6 +71,8 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TLassoToolOptionsFrame(container, parent);
   case TToolName::Crop:
     return new TCropToolOptionsFrame(container, parent);
+  case TToolName::PaintBucket:
+    return new TPaintBucketToolOptionsFrame(container, parent);
   case TToolName::Gradient:
     return new TGradientToolOptionsFrame(container, parent);
   case TToolName::Shape:
