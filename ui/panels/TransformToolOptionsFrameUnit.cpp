@@ -12,6 +12,7 @@
 #include <QAction>
 
 #include <cmath>
+#include <utility>
 
 TTransformToolOptionsFrame::TTransformToolOptionsFrame(TContainer& container,
                                                        const TTransformToolOptionsFrameToolClass& toolClass,
@@ -126,15 +127,19 @@ void TTransformToolOptionsFrame::WriteAngle(double degrees) {
 
 void TTransformToolOptionsFrame::ApplyActiveToolRule(bool transforming) {
   TUpdateGuard guard(FUpdateCount);
+  const auto active = FTools->GetActive();
+  const TToolName activeName = active ? active->Name() : TToolName::Unknown;
+  const TToolName own = FTool->GetToolName();
   if (!transforming && FActiveTool != TToolName::Unknown) {
-    const TToolName former = FActiveTool;
-    FActiveTool = TToolName::Unknown;
-    FTools->SetActive(former);
+    const TToolName former = std::exchange(FActiveTool, TToolName::Unknown);
+    // Only while the bar still shows this tool: whoever chose another meanwhile keeps it.
+    if (activeName == own)
+      FTools->SetActive(former);
   } else if (transforming && FActiveTool == TToolName::Unknown) {
-    // Without an active tool there is nothing to return to.
-    const auto active = FTools->GetActive();
-    FActiveTool = active ? active->Name() : TToolName::Unknown;
-    FTools->SetActive(FTool->GetToolName());
+    // Without an active tool there is nothing to return to; when the one who started the
+    // transformation made this tool active already, giving the bar back is theirs.
+    FActiveTool = activeName == own ? TToolName::Unknown : activeName;
+    FTools->SetActive(own);
   }
 }
 

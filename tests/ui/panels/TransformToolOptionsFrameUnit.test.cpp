@@ -202,6 +202,25 @@ TEST_F(TransformToolOptionsFrame, WithoutAnActiveToolThereIsNothingToGoBackTo) {
   EXPECT_EQ(Services.Tools->ActiveName, TToolName::SelectionTransform);
 }
 
+TEST_F(TransformToolOptionsFrame, AStarterThatSwitchedToolsItselfGivesTheBarBackItself) {
+  // As a menu command does: this tool made active first, the former one restored after the end.
+  Services.Tools->SetActive(TToolName::LayerTransform);
+  LayerState(true);
+  EXPECT_EQ(LayerFrame->RememberedTool(), TToolName::Unknown);
+  Services.Tools->SetActive(TToolName::Brush);
+  Services.Tools->Activated.clear();
+  LayerState(false);
+  EXPECT_TRUE(Services.Tools->Activated.empty());
+  EXPECT_EQ(Services.Tools->ActiveName, TToolName::Brush);
+  // A tool chosen during the transformation is kept when it ends.
+  LayerState(true);
+  EXPECT_EQ(LayerFrame->RememberedTool(), TToolName::Brush);
+  Services.Tools->SetActive(TToolName::Eraser);
+  LayerState(false);
+  EXPECT_EQ(Services.Tools->ActiveName, TToolName::Eraser);
+  EXPECT_EQ(LayerFrame->RememberedTool(), TToolName::Unknown);
+}
+
 TEST_F(TransformToolOptionsFrame, EachFramePopsUpOnlyForItsOwnTool) {
   Services.Messenger->SendMessage(nullptr, TToolsShowPopupMessage(TToolName::Brush));
   EXPECT_FALSE(LayerFrame->ToolPopupMenu()->isVisible());
