@@ -11,6 +11,7 @@
 #include "ui/panels/MagicWandToolOptionsFrameUnit.h"
 #include "ui/panels/MoveToolOptionsFrameUnit.h"
 #include "ui/panels/PaintBucketToolOptionsFrameUnit.h"
+#include "ui/panels/PerspectiveGridToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
 #include "ui/panels/ShapeToolOptionsFrameUnit.h"
@@ -73,6 +74,8 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TCropToolOptionsFrame(container, parent);
   case TToolName::PaintBucket:
     return new TPaintBucketToolOptionsFrame(container, parent);
+  case TToolName::PerspectiveGrid:
+    return new TPerspectiveGridToolOptionsFrame(container, parent);
   case TToolName::Gradient:
     return new TGradientToolOptionsFrame(container, parent);
   case TToolName::Shape:
