@@ -1,10 +1,10 @@
 // The option frames of the shape, gradient, paint bucket and layer transform tools in the real
 // window: an ellipse dragged after the shape frame turned fill off and set width 5 is saved
 // and reopened as a 5 pixel outline; the gradient frame's type button changes the active
-// preset and its opacity reaches the tool; the paint bucket's "Gradient" fill shows the
-// gradient box; Layer > Free Transform from the brush shows the layer transform frame, 50 in
-// its scale width halves the layer's width only, and the pair's apply gives the bar back to
-// the brush.
+// preset (one of the installation keeps its type, and the buttons show it) and its opacity and
+// reverse reach the tool; the paint bucket's "Gradient" fill shows the gradient box; Layer >
+// Free Transform from the brush shows the layer transform frame, 50 in its scale width halves
+// the layer's width only, and the pair's apply gives the bar back to the brush.
 
 #include "core/contracts/Velmira.Interfaces.GradientTool.h"
 #include "core/contracts/Velmira.Interfaces.LayerTransformTool.h"
@@ -12,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "core/contracts/Velmira.Interfaces.ShapeTool.h"
+#include "document/gradient/Core.Gradient.h"
 #include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
@@ -121,17 +122,27 @@ bool OutlineOfWidth5(const char* step) {
       {"the reopened outline", {}, [] { return Idle() && OutlineOfWidth5("the reopened outline"); }},
       {"the gradient tool's button", [] { ClickButton("the gradient tool's button", "GradientToolBtn"); },
        [] { return Shown("TGradientToolOptionsFrame") != nullptr; }},
-      {"the radial type and opacity 40 in the gradient frame",
+      {"the radial type, opacity 40 and reverse in the gradient frame",
        [] {
          Post([] {
-           Control<TOVTTransparentSpeedButton>("TGradientToolOptionsFrame", "TypeRadialBtn")->click();
-           Control<TOVTComboTrackBar>("TGradientToolOptionsFrame", "OpacityEdit")->SetValue(40);
+           const char* frame = "TGradientToolOptionsFrame";
+           Control<TOVTTransparentSpeedButton>(frame, "TypeRadialBtn")->click();
+           Control<TOVTComboTrackBar>(frame, "OpacityEdit")->SetValue(40);
+           Control<TOVTCheckBox>(frame, "ReverseBox")->setChecked(true);
          });
        },
        [] {
-         const auto data = Service<IPresets>()->Gradient()->GetActiveItemData();
-         return data && data->Typ == TGradientType::Radial &&
-                ToolAs<IGradientTool>(TToolName::Gradient)->GetOpacity() == 40;
+         const auto library = Service<IPresets>()->Gradient();
+         const auto item = library->GetItem(library->GetActiveItem());
+         const auto data = library->GetActiveItemData();
+         auto* radial = Control<TOVTTransparentSpeedButton>("TGradientToolOptionsFrame", "TypeRadialBtn");
+         const auto tool = ToolAs<IGradientTool>(TToolName::Gradient);
+         if (!item || !data || !radial || tool->GetOpacity() != 40 || !tool->GetReverse())
+           return false;
+         // A preset of the installation keeps its type, and the buttons show the type it kept.
+         if (item->IsReadOnly())
+           return !radial->isChecked() && data->Typ != TGradientType::Radial;
+         return radial->isChecked() && data->Typ == TGradientType::Radial;
        }},
       {"the paint bucket's button", [] { ClickButton("the paint bucket's button", "PaintBucketToolBtn"); },
        [] {

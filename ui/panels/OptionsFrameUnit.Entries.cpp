@@ -16,6 +16,7 @@
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
 #include "ui/panels/ShapeToolOptionsFrameUnit.h"
 #include "ui/panels/StampToolOptionsFrameUnit.h"
+#include "ui/panels/TextToolOptionsFrameUnit.h"
 #include "ui/panels/TransformToolOptionsFrameUnit.Layer.h"
 #include "ui/panels/TransformToolOptionsFrameUnit.Selection.h"
 #include "ui/panels/TransformToolOptionsFrameUnit.h"
@@ -78,6 +79,8 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TPerspectiveGridToolOptionsFrame(container, parent);
   case TToolName::Gradient:
     return new TGradientToolOptionsFrame(container, parent);
+  case TToolName::Text:
+    return new TTextToolOptionsFrame(container, parent);
   case TToolName::Shape:
     return new TShapeToolOptionsFrame(container, parent);
   case TToolName::LayerTransform:

@@ -24,7 +24,7 @@ namespace {
 
 QRgb OpaqueGridColor(TColorRGB8 color) { return qRgb(color.R, color.G, color.B); }
 
-TColorRGB8 GridColorOf(QRgb color) { return {uint8_t(qRed(color)), uint8_t(qGreen(color)), uint8_t(qBlue(color))}; }
+TColorRGB8 GridColorOf(QRgb color) { return {uint8_t(qBlue(color)), uint8_t(qGreen(color)), uint8_t(qRed(color))}; }
 
 } // namespace
 
