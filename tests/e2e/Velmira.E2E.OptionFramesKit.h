@@ -41,4 +41,18 @@ std::shared_ptr<I> ToolAs(TToolName name) {
 
 inline void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call); }
 
+// The documents the road changed are not kept.
+inline TRoadStep ExitWithoutSaving() {
+  return {"File > Exit, not saving", [] { Click("MenuExit"); },
+          [] {
+            AnswerMessage(QStringLiteral("Save changes"), ModalResult::No);
+            return false;
+          },
+          [] {
+            if (Unlocked())
+              Click("MenuExit");
+          },
+          2000, 60000, true};
+}
+
 } // namespace OptionFramesKit

@@ -67,16 +67,7 @@ TDocumentData* ActiveData() {
            FailRoad("the playback ended", QStringLiteral("the playback frame was not shown"));
          return Unlocked() && Shown("TEventsPlaybackOptionsFrame") == nullptr;
        }},
-      {"File > Exit, not saving", [] { Click("MenuExit"); },
-       [] {
-         AnswerMessage(QStringLiteral("Save changes"), ModalResult::No);
-         return false;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuExit");
-       },
-       2000, 60000, true},
+      ExitWithoutSaving(),
   };
   WalkRoadToExit(steps);
 }

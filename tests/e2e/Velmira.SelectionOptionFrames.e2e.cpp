@@ -166,16 +166,7 @@ QPoint At(TPoint document) {
          return Idle() && layout && layout->isHidden() && ratio && ratio->isEnabled() && Data().Width() < before.cx &&
                 Data().Height() < before.cy;
        }},
-      {"File > Exit, not saving", [] { Click("MenuExit"); },
-       [] {
-         AnswerMessage(QStringLiteral("Save changes"), ModalResult::No);
-         return false;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuExit");
-       },
-       2000, 60000, true},
+      ExitWithoutSaving(),
   };
   WalkRoadToExit(steps);
 }

@@ -152,16 +152,9 @@ void TCropToolOptionsFrame::ShowOutsideMessage() {
 }
 
 void TCropToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Crop)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Crop)
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (const auto* state = dynamic_cast<const TCropToolStateChangedMessage*>(&message)) {
+  if (ToolFrameMessage(message, TToolName::Crop, [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (const auto* state = dynamic_cast<const TCropToolStateChangedMessage*>(&message)) {
     Synchronize([this, editing = state->Value()] { SetEditing(editing); });
   } else if (dynamic_cast<const TCropToolOutsideMessage*>(&message)) {
     Synchronize([this] { ShowOutsideMessage(); });

@@ -13,6 +13,7 @@
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/panels/OptionsFrameUnit.FrameKit.h"
+#include "ui/panels/SelectionToolOptionsFrameUnit.ModeButtons.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.SelectionMenu.h"
 
 #include <cmath>
@@ -33,13 +34,10 @@ TLassoToolOptionsFrame::TLassoToolOptionsFrame(TContainer& container, QWidget* p
     });
   };
   TOptionsRow row(this);
-  row.AddLabel(QStringLiteral("Label1"), _(QStringLiteral("Mode:")));
-  FModeButtons = std::make_unique<TSpeedButtonGroup>(
-      this, row, buttonImages,
-      std::initializer_list<std::pair<const char*, int>>{
-          {"ModeNormalBtn", 28}, {"ModeAddBtn", 29}, {"ModeSubtractBtn", 30}, {"ModeCutBtn", 31}},
-      [write](int index) { write([index](ILassoTool& tool) { tool.SetMode(TZTKSelectionAddMode(index)); }); });
-  row.AddSeparator(QStringLiteral("Separator1"));
+  FModeButtons = AddSelectionModeButtons(this, row, buttonImages, _(QStringLiteral("Mode:")),
+                                         [write](TZTKSelectionAddMode mode) {
+                                           write([mode](ILassoTool& tool) { tool.SetMode(mode); });
+                                         });
   row.AddLabel(QStringLiteral("Label2"), _(QStringLiteral("Shape:")));
   FShapeButtons = std::make_unique<TSpeedButtonGroup>(
       this, row, buttonImages,
@@ -89,14 +87,5 @@ void TLassoToolOptionsFrame::UpdateControls() {
 }
 
 void TLassoToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Lasso)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Lasso)
-      Synchronize([this] { PopupFrameMenu(FMenu->Menu()); });
-  }
+  ToolFrameMessage(message, TToolName::Lasso, [this] { UpdateControls(); }, FMenu->Menu());
 }

@@ -13,6 +13,7 @@
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/panels/OptionsFrameUnit.FrameKit.h"
+#include "ui/panels/SelectionToolOptionsFrameUnit.ModeButtons.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.SelectionMenu.h"
 
 #include <cmath>
@@ -40,13 +41,10 @@ TMagicWandToolOptionsFrame::TMagicWandToolOptionsFrame(TContainer& container, QW
     });
   };
   TOptionsRow row(this);
-  row.AddLabel(QStringLiteral("Label1"), _(QStringLiteral("Mode:")));
-  FModeButtons = std::make_unique<TSpeedButtonGroup>(
-      this, row, buttonImages,
-      std::initializer_list<std::pair<const char*, int>>{
-          {"ModeNormalBtn", 28}, {"ModeAddBtn", 29}, {"ModeSubtractBtn", 30}, {"ModeCutBtn", 31}},
-      [write](int index) { write([index](IMagicWandTool& tool) { tool.SetMode(TZTKSelectionAddMode(index)); }); });
-  row.AddSeparator(QStringLiteral("Separator1"));
+  FModeButtons = AddSelectionModeButtons(this, row, buttonImages, _(QStringLiteral("Mode:")),
+                                         [write](TZTKSelectionAddMode mode) {
+                                           write([mode](IMagicWandTool& tool) { tool.SetMode(mode); });
+                                         });
   row.AddLabel(QStringLiteral("Label3"), _(QStringLiteral("Sample Size:")));
   FSampleSizeBox = new TOVTComboBox(this);
   FSampleSizeBox->setObjectName(QStringLiteral("SampleSizeBox"));
@@ -125,14 +123,5 @@ void TMagicWandToolOptionsFrame::UpdateControls() {
 }
 
 void TMagicWandToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::MagicWand)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::MagicWand)
-      Synchronize([this] { PopupFrameMenu(FMenu->Menu()); });
-  }
+  ToolFrameMessage(message, TToolName::MagicWand, [this] { UpdateControls(); }, FMenu->Menu());
 }

@@ -144,16 +144,9 @@ void TMoveToolOptionsFrame::ShowMessage(const QString& text, TPreferencesEntry p
 }
 
 void TMoveToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Move)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Move)
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (dynamic_cast<const TMoveToolLayerLockedMessage*>(&message)) {
+  if (ToolFrameMessage(message, TToolName::Move, [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (dynamic_cast<const TMoveToolLayerLockedMessage*>(&message)) {
     ShowMessage(_(QStringLiteral("Could not complete your request because the layer is locked.")),
                 TPreferencesEntry::WarningLayerLocked);
   } else if (dynamic_cast<const TMoveToolLayerEmptyMessage*>(&message)) {

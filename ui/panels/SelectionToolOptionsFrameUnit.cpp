@@ -19,6 +19,7 @@
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/panels/OptionsFrameUnit.FrameKit.h"
+#include "ui/panels/SelectionToolOptionsFrameUnit.ModeButtons.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.SelectionMenu.h"
 
 #include <QHBoxLayout>
@@ -50,13 +51,10 @@ TSelectionToolOptionsFrame::TSelectionToolOptionsFrame(TContainer& container, QW
     });
   };
   TOptionsRow row(this);
-  row.AddLabel(QStringLiteral("Label1"), _(QStringLiteral("Mode:")));
-  FModeButtons = std::make_unique<TSpeedButtonGroup>(
-      this, row, buttonImages,
-      std::initializer_list<std::pair<const char*, int>>{
-          {"ModeNormalBtn", 28}, {"ModeAddBtn", 29}, {"ModeSubtractBtn", 30}, {"ModeCutBtn", 31}},
-      [write](int index) { write([index](ISelectionTool& tool) { tool.SetMode(TZTKSelectionAddMode(index)); }); });
-  row.AddSeparator(QStringLiteral("Separator1"));
+  FModeButtons = AddSelectionModeButtons(this, row, buttonImages, _(QStringLiteral("Mode:")),
+                                         [write](TZTKSelectionAddMode mode) {
+                                           write([mode](ISelectionTool& tool) { tool.SetMode(mode); });
+                                         });
   row.AddLabel(QStringLiteral("Label2"), _(QStringLiteral("Shape:")));
   FShapeButtons = std::make_unique<TSpeedButtonGroup>(
       this, row, buttonImages,
@@ -179,16 +177,9 @@ void TSelectionToolOptionsFrame::ShowMessage(const QString& text, TPreferencesEn
 }
 
 void TSelectionToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Selection)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Selection)
-      Synchronize([this] { PopupFrameMenu(FMenu->Menu()); });
-  } else if (dynamic_cast<const TSelectionToolNoneSelectedMessage*>(&message)) {
+  if (ToolFrameMessage(message, TToolName::Selection, [this] { UpdateControls(); }, FMenu->Menu()))
+    return;
+  if (dynamic_cast<const TSelectionToolNoneSelectedMessage*>(&message)) {
     ShowMessage(_(QStringLiteral("No pixels were selected.")), TPreferencesEntry::WarningNoneSelected);
   } else if (dynamic_cast<const TSelectionToolInvisibleMessage*>(&message)) {
     ShowMessage(_(QStringLiteral("No pixels are more than 50% selected. The selection edges will not be visible.")),

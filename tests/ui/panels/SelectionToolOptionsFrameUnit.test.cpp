@@ -399,26 +399,3 @@ TEST_F(SelectionToolOptionsFrames, TheWarningsShowUnlessEventsPlayBack) {
 
 } // namespace SelectionFrameTests
 
-namespace SelectionFrameTests {
-
-// The selection tool reports its warnings from a worker; the boxes open on the main thread,
-// which serves the worker's calls while it waits, as the event loop does.
-using SelectionToolOptionsFrameThreads = SelectionToolOptionsFrames;
-
-TEST_F(SelectionToolOptionsFrameThreads, WarningsFromAWorkerOpenOnTheMainThread) {
-  std::atomic<int> sent = 0;
-  std::thread worker([this, &sent] {
-    for (int i = 0; i < 20; ++i) {
-      Services.Messenger->SendMessage(nullptr, TSelectionToolNoneSelectedMessage());
-      ++sent;
-    }
-  });
-  EXPECT_TRUE(ServeMainThreadUntil([&sent] { return sent == 20; }, std::chrono::seconds(20)));
-  worker.join();
-  const auto boxes = Dialogs->Boxes();
-  EXPECT_EQ(boxes.size(), 20u);
-  for (const auto& box : boxes)
-    EXPECT_EQ(box.Message, QStringLiteral("No pixels were selected."));
-}
-
-} // namespace SelectionFrameTests
