@@ -195,16 +195,7 @@ bool OutlineOfWidth5(const char* step) {
          return Idle() && ActiveToolIs(TToolName::Brush) && Shown("TBrushToolOptionsFrame") != nullptr &&
                 ItemsOf(*OnlyFrame(), TToolEventsID::LayerTransform) == 1;
        }},
-      {"File > Exit, not saving", [] { Click("MenuExit"); },
-       [] {
-         AnswerMessage(QStringLiteral("Save changes"), ModalResult::No);
-         return false;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuExit");
-       },
-       2000, 60000, true},
+      ExitWithoutSaving(),
   };
   WalkRoadToExit(steps);
 }

@@ -90,16 +90,7 @@ QWidget* Pair() { return Control<TCompactApplyCancelFrame>("TTextToolOptionsFram
       {"150 in the spacing edit",
        [] { Post([] { Control<TOVTComboTrackBar>("TPerspectiveGridToolOptionsFrame", "SpacingEdit")->SetValue(150); }); },
        [] { return Idle() && ToolAs<IPerspectiveGridTool>(TToolName::PerspectiveGrid)->GetSpacing() == 150; }},
-      {"File > Exit, not saving", [] { Click("MenuExit"); },
-       [] {
-         AnswerMessage(QStringLiteral("Save changes"), ModalResult::No);
-         return false;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuExit");
-       },
-       2000, 60000, true},
+      ExitWithoutSaving(),
   };
   WalkRoadToExit(steps);
 }

@@ -244,16 +244,9 @@ bool TGradientToolOptionsFrame::Listening() {
 }
 
 void TGradientToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Gradient)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Gradient)
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (const auto* state = dynamic_cast<const TGradientToolStateChangedMessage*>(&message)) {
+  if (ToolFrameMessage(message, TToolName::Gradient, [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (const auto* state = dynamic_cast<const TGradientToolStateChangedMessage*>(&message)) {
     Synchronize([this, editing = state->Value()] { SetEditing(editing); });
   } else if (dynamic_cast<const TGradientLibraryActiveChangedMessage*>(&message)) {
     Synchronize([this] {

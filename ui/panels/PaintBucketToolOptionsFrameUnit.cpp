@@ -135,13 +135,10 @@ void TPaintBucketToolOptionsFrame::ApplyGradientBoxRule() {
 }
 
 void TPaintBucketToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::PaintBucket)
-      Synchronize([this] { UpdateControls(); });
-  } else if (dynamic_cast<const TGradientLibraryActiveChangedMessage*>(&message)) {
+  // The frame has no popup menu.
+  if (ToolFrameMessage(message, TToolName::PaintBucket, [this] { UpdateControls(); }, nullptr))
+    return;
+  if (dynamic_cast<const TGradientLibraryActiveChangedMessage*>(&message)) {
     Synchronize([this] {
       if (FUpdateCount == 0)
         UpdateControls();

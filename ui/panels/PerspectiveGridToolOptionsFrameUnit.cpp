@@ -174,13 +174,10 @@ void TPerspectiveGridToolOptionsFrame::MessageListener(const TMessageBase& messa
     const auto active = FTools->GetActive();
     return active && active->Name() == TToolName::PerspectiveGrid;
   };
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::PerspectiveGrid)
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (dynamic_cast<const TPerspectiveGridToolChangedMessage*>(&message)) {
+  // Not subscribed to resets: a reset comes back as the tool's changed message.
+  if (ToolFrameMessage(message, TToolName::PerspectiveGrid, [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (dynamic_cast<const TPerspectiveGridToolChangedMessage*>(&message)) {
     // The frame's own writes come back with its count raised.
     Synchronize([this] {
       if (FUpdateCount == 0)

@@ -240,16 +240,9 @@ void TShapeToolOptionsFrame::ApplyShapeRule() {
 }
 
 void TShapeToolOptionsFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
-    if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
-    if (reset->Value() == TToolName::Shape)
-      Synchronize([this] { UpdateControls(); });
-  } else if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == TToolName::Shape)
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
+  if (ToolFrameMessage(message, TToolName::Shape, [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
     if (entry->Value() == TPreferencesEntry::Style)
       Synchronize([this] { FPresetPreviewSettings.SetDefaultColors(); });
   }

@@ -145,10 +145,10 @@ void TTransformToolOptionsFrame::ApplyActiveToolRule(bool transforming) {
 
 void TTransformToolOptionsFrame::MessageListener(const TMessageBase& message) {
   const TMessageClass messageClass = typeid(message);
-  if (const auto* popup = dynamic_cast<const TToolsShowPopupMessage*>(&message)) {
-    if (popup->Value() == FTool->GetToolName())
-      Synchronize([this] { PopupFrameMenu(FToolPopupMenu); });
-  } else if (messageClass == FTool->GetStateChangedMessage()) {
+  // Of the shared reactions only the popup is subscribed.
+  if (ToolFrameMessage(message, FTool->GetToolName(), [this] { UpdateControls(); }, FToolPopupMenu))
+    return;
+  if (messageClass == FTool->GetStateChangedMessage()) {
     Synchronize([this, transforming = FTool->GetStateChangedMessageValue(message)] {
       if (transforming)
         UpdateControls();
