@@ -152,3 +152,5 @@ void BM_BuildPlainEditingRows(benchmark::State& state) {
 BENCHMARK(BM_BuildPlainEditingRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
