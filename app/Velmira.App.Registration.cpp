@@ -10,6 +10,7 @@
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 #include "app/environment/Velmira.ColorSetFolders.h"
 #include "app/environment/Velmira.UserDataFolder.h"
+#include "app/environment/Velmira.Releases.h"
 #include "app/errors/Velmira.ErrorHandler.h"
 #include "app/errors/Velmira.ErrorReport.h"
 #include "app/errors/Velmira.RecoveryInformation.h"
@@ -39,6 +40,7 @@
 #include "app/services/Velmira.ErrorReportUploader.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/services/Velmira.DocumentSizes.h"
+#include "app/services/Velmira.CustomPalettes.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
@@ -74,6 +76,8 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/PluginAboutFormUnit.Export.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
 void RegisterAppTypes() {
@@ -87,7 +91,9 @@ void RegisterAppTypes() {
   RegisterCheckTypes();
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
+  RegisterPluginFormTypes();
   RegisterUserDataFolderTypes();
+  RegisterVelmiraReleasesTypes();
   RegisterColorSetFoldersTypes();
   RegisterKeyboardShortcutsFoldersTypes();
   RegisterUIAutomationTypes();
@@ -114,6 +120,7 @@ void RegisterAppTypes() {
   RegisterProductInfoTypes();
   RegisterErrorReportUploaderTypes();
   RegisterAboutFormTypes(&GetBuildYear);
+  RegisterPluginAboutFormTypes(&GetBuildYear);
   RegisterSystemInformationFormTypes();
   RegisterMainFormAccessTypes();
   RegisterPenCalibrationTypes();
@@ -127,6 +134,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterCustomPalettes();
   RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
   RegisterStartupShutdownTypes();

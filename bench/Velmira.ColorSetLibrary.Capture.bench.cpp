@@ -1,7 +1,9 @@
 // Capturing the colour set from a 4000 x 3000 photo-like image at tolerance 8: the grid capture
 // the library runs against the plain scan that defines its result, once each in the same run
 // (the scan compares every pixel with every colour kept). "ratio" is the scan's time over the
-// grid's; both times are reported.
+// grid's; both times are reported. Also the colour-set palette's capture of the same layer at
+// the capture dialog's tolerances 0 and 50 (its default) against a plain loop that reads the
+// same pixels and counts each colour in a hash table.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -12,7 +14,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -65,5 +69,52 @@ void BM_GridCaptureAgainstScan(benchmark::State& state) {
   bitmap.Delete();
 }
 BENCHMARK(BM_GridCaptureAgainstScan)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo-like layer, made once per benchmark.
+class TCaptureLayer {
+public:
+  TCaptureLayer() {
+    LargeBenchEngine();
+    Bitmap.SetSize(CaptureWidth, CaptureHeight, TZTKColorFormat::RGBA8);
+    PaintPhoto(Bitmap);
+  }
+  ~TCaptureLayer() { Bitmap.Delete(); }
+
+  TZTKBitmap Bitmap;
+};
+
+void BM_CaptureLayer(benchmark::State& state) {
+  TCaptureLayer layer;
+  const auto tolerance = uint8_t(state.range(0));
+  size_t colours = 0;
+  for (auto _ : state) {
+    std::vector<TColorRGB8> swatches;
+    TColorSetCapture(swatches).Capture(layer.Bitmap, layer.Bitmap.BoundsRect(), tolerance, false);
+    colours = swatches.size();
+    benchmark::DoNotOptimize(swatches.data());
+  }
+  state.counters["colours"] = double(colours);
+}
+BENCHMARK(BM_CaptureLayer)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HashCountLayer(benchmark::State& state) {
+  TCaptureLayer layer;
+  std::vector<uint8_t> row(size_t(CaptureWidth) * 4);
+  size_t colours = 0;
+  for (auto _ : state) {
+    std::unordered_map<uint32_t, uint32_t> counts;
+    for (int32_t y = 0; y < CaptureHeight; ++y) {
+      TZTKBitmapHelper(layer.Bitmap).ReadRect(0, y, CaptureWidth, y + 1, row.data());
+      for (int32_t x = 0; x < CaptureWidth; ++x) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &row[size_t(x) * 4], 4);
+        ++counts[pixel & 0x00FFFFFFu];
+      }
+    }
+    colours = counts.size();
+  }
+  state.counters["colours"] = double(colours);
+}
+BENCHMARK(BM_HashCountLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -68,6 +68,7 @@ std::vector<std::unique_ptr<TOVTDockFrame>> ProgramFrames() {
 
 class TBenchPalettesFactory : public IDefaultPalettesFactory, public ICustomPalettesFactory {
 public:
+  std::unique_ptr<TOVTDockFrame> CreateNew(const QString&, const TCustomPaletteCommand&) override { return nullptr; }
   // The program's frames, or (for the user's palettes) none.
   explicit TBenchPalettesFactory(bool defaults) : FDefaults(defaults) {}
   std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() override {

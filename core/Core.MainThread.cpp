@@ -81,14 +81,24 @@ bool TMainThread::CheckSynchronize() {
     return false;
   }
   TCallQueue& queue = CallQueue();
-  std::deque<TProc> calls;
   TErrorHandler onError;
+  std::size_t pending = 0;
   {
     std::lock_guard lock(queue.Mutex);
-    calls.swap(queue.Calls);
+    pending = queue.Calls.size();
     onError = queue.ErrorHandler;
   }
-  for (TProc& call : calls) {
+  // One call at a time: a call that runs a modal loop serves the calls behind it from there.
+  std::size_t ran = 0;
+  for (; ran < pending; ++ran) {
+    TProc call;
+    {
+      std::lock_guard lock(queue.Mutex);
+      if (queue.Calls.empty())
+        break;
+      call = std::move(queue.Calls.front());
+      queue.Calls.pop_front();
+    }
     // A synchronised call keeps its exception for its caller; only queued calls raise here.
     try {
       call();
@@ -100,7 +110,7 @@ bool TMainThread::CheckSynchronize() {
       }
     }
   }
-  return !calls.empty();
+  return ran > 0;
 }
 
 void TMainThread::ServeUntil(const std::function<bool()>& finished) {

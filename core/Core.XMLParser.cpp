@@ -482,12 +482,17 @@ QStringList TCustomXMLParser::BuildLines() const {
   return lines;
 }
 
-void TCustomXMLParser::UpdateFile() {
-  if (FXMLFileName.isEmpty())
-    return;
+QByteArray TCustomXMLParser::BuildBytes() const {
   QByteArray bytes("\xEF\xBB\xBF");
   for (const QString& line : BuildLines())
     bytes += line.toUtf8() + "\r\n";
+  return bytes;
+}
+
+void TCustomXMLParser::UpdateFile() {
+  if (FXMLFileName.isEmpty())
+    return;
+  const QByteArray bytes = BuildBytes();
   SaveFileAtomically(FXMLFileName, [&bytes](TStream& stream) { stream.WriteBuffer(bytes.constData(), bytes.size()); });
 }
 

@@ -108,6 +108,8 @@ public:
   void UpdateFile();
   // The file's lines, without line ends.
   QStringList BuildLines() const;
+  // The bytes UpdateFile writes: a UTF-8 byte order mark and the lines, each ended by CR LF.
+  QByteArray BuildBytes() const;
 
   const QString& FileName() const;
   const QString& Definition() const;

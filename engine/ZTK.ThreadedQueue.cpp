@@ -9,33 +9,34 @@ uint32_t RemainingTimeout(uint32_t timeout, std::chrono::steady_clock::duration 
 // ==============
 
 void TZTKTimedMutex::lock() {
+  if (try_lock()) {
+    return;
+  }
   std::unique_lock guard(FGuard);
-  FFree.wait(guard, [this] { return !FHeld; });
-  FHeld = true;
+  FWaiters.fetch_add(1);
+  FFree.wait(guard, [this] { return try_lock(); });
+  FWaiters.fetch_sub(1);
 }
 
-bool TZTKTimedMutex::try_lock() {
-  const std::lock_guard guard(FGuard);
-  if (FHeld) {
-    return false;
-  }
-  FHeld = true;
-  return true;
-}
+bool TZTKTimedMutex::try_lock() { return !FHeld.exchange(true); }
 
 bool TZTKTimedMutex::try_lock_for(std::chrono::milliseconds timeout) {
-  std::unique_lock guard(FGuard);
-  if (!FFree.wait_for(guard, timeout, [this] { return !FHeld; })) {
-    return false;
+  if (try_lock()) {
+    return true;
   }
-  FHeld = true;
-  return true;
+  std::unique_lock guard(FGuard);
+  FWaiters.fetch_add(1);
+  const bool taken = FFree.wait_for(guard, timeout, [this] { return try_lock(); });
+  FWaiters.fetch_sub(1);
+  return taken;
 }
 
 void TZTKTimedMutex::unlock() {
-  {
-    const std::lock_guard guard(FGuard);
-    FHeld = false;
+  FHeld.store(false);
+  if (FWaiters.load() > 0) {
+    // A waiter counted is either still to look at the flag or already asleep once the guard
+    // has been free: the wake-up reaches it.
+    { const std::lock_guard guard(FGuard); }
+    FFree.notify_one();
   }
-  FFree.notify_one();
 }

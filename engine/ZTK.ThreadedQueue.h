@@ -19,8 +19,10 @@
 // Milliseconds left of timeout after elapsed have passed, never below 0.
 uint32_t RemainingTimeout(uint32_t timeout, std::chrono::steady_clock::duration elapsed);
 
-// A mutex that can be waited for with a time limit, built on a plain mutex and a condition
-// variable: the thread sanitizer follows those, but not every timed lock of the library.
+// A mutex that can be waited for with a time limit, built on an atomic flag, a plain mutex and
+// a condition variable: the thread sanitizer follows those, but not every timed lock of the
+// library. A free mutex is taken with the flag alone, and an unlock wakes a thread only when
+// one waits, so that threads contending briefly do not put each other to sleep.
 class TZTKTimedMutex {
 public:
   void lock();
@@ -29,9 +31,12 @@ public:
   void unlock();
 
 private:
+  // Held, and the threads waiting for it; both sequentially consistent, so that an unlock
+  // either sees a waiter counted or the waiter sees the mutex free.
+  std::atomic<bool> FHeld{false};
+  std::atomic<int32_t> FWaiters{0};
   std::mutex FGuard;
   std::condition_variable FFree;
-  bool FHeld = false;
 };
 
 template <class T>
@@ -131,7 +136,10 @@ template <class T>
 TWaitResult TZTKThreadedQueue<T>::Enqueue(T&& item, uint32_t timeout) {
   return Add(timeout, [&] {
     FItems.push_back(std::move(item));
-    FChanged.notify_one();
+    // Consumers count themselves under the lock before they wait: none counted, none to wake.
+    if (FWaiting.load(std::memory_order_relaxed) > 0) {
+      FChanged.notify_one();
+    }
   });
 }
 
@@ -141,7 +149,9 @@ TWaitResult TZTKThreadedQueue<T>::Enqueue(std::vector<T> items, uint32_t timeout
     for (T& item : items) {
       FItems.push_back(std::move(item));
     }
-    FChanged.notify_all();
+    if (FWaiting.load(std::memory_order_relaxed) > 0) {
+      FChanged.notify_all();
+    }
   });
 }
 

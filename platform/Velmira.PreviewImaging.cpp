@@ -8,6 +8,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -50,17 +52,63 @@ QImage Filled(QSize size, uint32_t fill) {
 
 } // namespace
 
-QByteArray TPreviewImaging::EncodePng(const TPresetPreviewBitmap& bitmap) {
+namespace {
+
+QByteArray Encode(const TPresetPreviewBitmap& bitmap, const char* format, int quality) {
   const QImage image = PreviewToImage(bitmap);
   QByteArray data;
   if (image.isNull())
     return data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
   if (!writer.write(image))
     return {};
   return data;
+}
+
+} // namespace
+
+QByteArray TPreviewImaging::EncodePng(const TPresetPreviewBitmap& bitmap) { return Encode(bitmap, "png", -1); }
+
+// Written here: Qt's BMP writer drops the fourth byte of 32-bit images. An uncompressed
+// 32-bit DIB, rows bottom-up, each pixel B, G, R, A as the bitmap holds it in memory.
+QByteArray TPreviewImaging::EncodeBmp(const TPresetPreviewBitmap& bitmap) {
+  constexpr uint32_t headers = 14 + 40;
+  const uint64_t pixels = uint64_t(std::max(bitmap.Width, 0)) * uint64_t(std::max(bitmap.Height, 0));
+  if (bitmap.IsEmpty() || bitmap.Pixels.size() < pixels || headers + pixels * 4 > uint64_t(INT32_MAX))
+    return {};
+  const uint32_t imageSize = uint32_t(pixels * 4);
+  QByteArray data;
+  data.reserve(qsizetype(headers + imageSize));
+  const auto put = [&data](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      data.append(char((value >> (8 * i)) & 0xFF));
+  };
+  data.append("BM", 2);
+  put(headers + imageSize, 4);
+  put(0, 4);
+  put(headers, 4);
+  put(40, 4);
+  put(uint32_t(bitmap.Width), 4);
+  put(uint32_t(bitmap.Height), 4);
+  put(1, 2);
+  put(32, 2);
+  put(0, 4); // BI_RGB
+  put(imageSize, 4);
+  put(2835, 4); // 72 dots per inch
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int32_t y = bitmap.Height - 1; y >= 0; --y)
+    for (int32_t x = 0; x < bitmap.Width; ++x)
+      put(bitmap.Pixels[size_t(y) * size_t(bitmap.Width) + size_t(x)], 4);
+  return data;
+}
+
+QByteArray TPreviewImaging::EncodeJpeg(const TPresetPreviewBitmap& bitmap, int quality) {
+  return Encode(bitmap, "jpeg", quality);
 }
 
 TPresetPreviewBitmap TPreviewImaging::Decode(const QByteArray& data) {

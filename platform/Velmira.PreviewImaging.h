@@ -6,6 +6,8 @@
 class TPreviewImaging : public IPreviewImaging {
 public:
   QByteArray EncodePng(const TPresetPreviewBitmap& bitmap) override;
+  QByteArray EncodeBmp(const TPresetPreviewBitmap& bitmap) override;
+  QByteArray EncodeJpeg(const TPresetPreviewBitmap& bitmap, int quality) override;
   TPresetPreviewBitmap Decode(const QByteArray& data) override;
   TPresetPreviewBitmap Fit(const TPresetPreviewBitmap& bitmap, QSize size, uint32_t fill) override;
   TPresetPreviewBitmap Placeholder(QSize size, uint32_t color, uint32_t fill) override;

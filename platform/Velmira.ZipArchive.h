@@ -1,5 +1,5 @@
 #pragma once
-// ZIP archives read through libzip.
+// ZIP archives read and written through libzip.
 
 #include "core/contracts/Velmira.Interfaces.ZipArchive.h"
 
@@ -9,6 +9,7 @@ public:
   static constexpr int64_t BlockSize = 1 << 20;
 
   std::unique_ptr<IZipArchiveReader> OpenForReading(const QString& fileName) override;
+  std::unique_ptr<IZipArchiveWriter> OpenForWriting(const QString& fileName) override;
 };
 
 void RegisterZipArchiveTypes();

@@ -519,29 +519,274 @@ typedef struct TPluginUIAutomationBlock {
   const char16_t* (*GetControls)(const char16_t* Window);
 } TPluginUIAutomationBlock;
 
-/* ---- Dialog manager block (9999), as far as the host calls it ----------------------- */
+/* ---- Dialog manager block (9999) ------------------------------------------------- */
 
-/* Each control kind's sub-block opens with its version and New, which makes a control on the
- * form Parent, writes the control's handle to *Control and answers whether it did; the kind's
- * other entries follow. Labels, check boxes, edits and buttons take a caption. */
-typedef struct TPluginDlgMgrCaptionedBlock {
-  int32_t BlockVersion;
-  TPluginBool (*New)(void** Control, void* Parent, const char16_t* Caption);
-} TPluginDlgMgrCaptionedBlock;
+/* A plug-in builds its dialogs from controls of 26 kinds; block 9999 holds one sub-block per
+ * kind, each a version followed by the kind's entries. A control is named by a handle that
+ * carries its 32-bit ID sign-extended; null names no control. Booleans answer -1 or 0; a
+ * returned text lives in the host's string buffer until 500 further texts were handed out.
+ * Callbacks get no user data: user input reaches them on the main thread, and a setter that
+ * changes a control's state calls its change callback on the caller's thread. */
+typedef struct TDMColor { uint8_t R, G, B; } TDMColor;
+typedef struct TDMRect { int32_t X1, Y1, X2, Y2; } TDMRect;
+typedef struct TDMPoint { int32_t X, Y; } TDMPoint;
 
-typedef struct TPluginDlgMgrPlainBlock {
-  int32_t BlockVersion;
-  TPluginBool (*New)(void** Control, void* Parent);
-} TPluginDlgMgrPlainBlock;
+typedef void (*TDlgMgrEventProc)(void);
+/* Button: 0 left, 1 right, 2 middle. */
+typedef void (*TDlgMgrMouseEventProc)(int32_t X, int32_t Y, int32_t Button);
+/* Shift: 2 Shift, 4 Alt, 8 Ctrl, or-ed. */
+typedef void (*TDlgMgrKeyEventProc)(int32_t Key, int32_t Shift);
+/* An entry whose arguments this header does not spell out; cast it to the kind's signature. */
+typedef void (*TPluginDlgMgrEntry)(void);
+
+/* Cursor codes. */
+#define PLUGIN_DM_CURSOR_DEFAULT 0
+#define PLUGIN_DM_CURSOR_DROPPER 1
+#define PLUGIN_DM_CURSOR_HAND 2
+#define PLUGIN_DM_CURSOR_HAND_DRAG 3
+#define PLUGIN_DM_CURSOR_NO 4
+#define PLUGIN_DM_CURSOR_MOVE 5
+#define PLUGIN_DM_CURSOR_CROSS 6
+
+/* Modal results of a button: a click ends the shown form with OK or Cancel. */
+#define PLUGIN_DM_MODAL_OK 0
+#define PLUGIN_DM_MODAL_CANCEL 1
+
+typedef struct TPluginDlgMgrMiscBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*ProcessMessages)(void); /* deprecated: 0 */
+  TPluginBool (*InitCheckObjectStatus)(void);
+  /* Shows how many controls are still alive. */
+  TPluginBool (*ShowCheckObjectStatus)(void);
+  TPluginBool (*GetDebugMode)(void);
+  TPluginBool (*SetDebugMode)(TPluginBool NewValue);
+  int32_t (*DpiScaleValue)(int32_t Value); /* deprecated: Value */
+  int32_t (*GetActiveStyle)(void);         /* 1 dark, 0 any other */
+} TPluginDlgMgrMiscBlock;
+
+/* One dialog window at a time; Show runs it modally and answers -1 for OK, 0 otherwise.
+ * The size entries are those of the client area; the four getters fail with -1. */
+typedef struct TPluginDlgMgrFormBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMFormPtr);
+  TPluginBool (*Show)(void* DMFormPtr);
+  int32_t (*ShowEx)(void* DMFormPtr, int32_t State); /* deprecated: -1 */
+  TPluginBool (*Hide)(void** DMFormPtr);
+  TPluginBool (*SetCentered)(void* DMFormPtr);
+  TPluginBool (*SetCaption)(void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*SetLeft)(void* DMFormPtr, int32_t Value);
+  TPluginBool (*SetTop)(void* DMFormPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMFormPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMFormPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMFormPtr);
+  TPluginBool (*SetEnabled)(void* DMFormPtr, TPluginBool Enabled);
+  TPluginBool (*GetKeyInquiry)(void* DMFormPtr);                     /* deprecated: 0 */
+  TPluginBool (*SetKeyInquiry)(void* DMFormPtr, TPluginBool Enabled); /* deprecated: 0 */
+  TPluginBool (*SetPopupMenu)(void* DMFormPtr, void* DMPopupMenu);
+  int32_t (*GetHandle)(void* DMFormPtr); /* deprecated: -1 */
+  TPluginBool (*SetKeyHandler)(void* DMFormPtr, TDlgMgrKeyEventProc NewHandler);
+  TDMColor (*GetColor)(void* DMFormPtr);
+  TPluginBool (*SetColor)(void* DMFormPtr, TDMColor Color);
+  int32_t (*GetHeight)(void* DMFormPtr);
+  int32_t (*GetWidth)(void* DMFormPtr);
+  int32_t (*GetLeft)(void* DMFormPtr);
+  int32_t (*GetTop)(void* DMFormPtr);
+  TDMRect (*GetBounds)(void* DMFormPtr);
+  TPluginBool (*SetFullMouseCapture)(void* DMFormPtr, TPluginBool OutsideEvents);
+  TPluginBool (*SetMouseDownHandler)(void* DMFormPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseMoveHandler)(void* DMFormPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseUpHandler)(void* DMFormPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetCursor)(void* DMFormPtr, int32_t NewCursor);
+  TPluginBool (*SetOutsideCursor)(void* DMFormPtr, int32_t NewCursor);
+  TPluginBool (*Update)(void* DMFormPtr); /* deprecated: 0 */
+} TPluginDlgMgrFormBlock;
+
+/* Entries 2 to 8 read the menu's handle through the pointer and never change it. */
+typedef struct TPluginDlgMgrPopupMenuBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMPopupMenuPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMPopupMenuPtr);
+  int32_t (*AddMenuItem)(void** DMPopupMenuPtr, const char16_t* NewCaption, TDlgMgrEventProc NewClickHandler);
+  int32_t (*AddMenuSeparator)(void** DMPopupMenuPtr);
+  int32_t (*GetMenuItemCount)(void** DMPopupMenuPtr);
+  TPluginBool (*GetMenuItemEnabled)(void** DMPopupMenuPtr, int32_t MenuIndex);
+  TPluginBool (*SetMenuItemEnabled)(void** DMPopupMenuPtr, int32_t MenuIndex, TPluginBool NewEnabled);
+  TPluginBool (*GetMenuItemVisible)(void** DMPopupMenuPtr, int32_t MenuIndex);
+  TPluginBool (*SetMenuItemVisible)(void** DMPopupMenuPtr, int32_t MenuIndex, TPluginBool NewVisible);
+  TPluginBool (*SetPopupHandler)(void* DMPopupMenuPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrPopupMenuBlock;
+
+/* Push buttons, 88 x 22; only the low byte of a modal result counts. */
+typedef struct TPluginDlgMgrButtonBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMButtonPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMButtonPtr);
+  TPluginBool (*SetModalResult)(void* DMButtonPtr, uint8_t NewModalResult);
+  TPluginBool (*SetTop)(void* DMButtonPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMButtonPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMButtonPtr);
+  TPluginBool (*SetWidth)(void* DMButtonPtr, int32_t NewWidth);
+  TPluginBool (*GetEnabled)(void* DMButtonPtr);
+  TPluginBool (*SetEnabled)(void* DMButtonPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMButtonPtr);
+  TPluginBool (*SetVisible)(void* DMButtonPtr, TPluginBool Visible);
+  const char16_t* (*GetCaption)(void* DMButtonPtr);
+  TPluginBool (*SetCaption)(void* DMButtonPtr, const char16_t* NewCaption);
+  TPluginBool (*SetClickHandler)(void* DMButtonPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetKeyHandler)(void* DMButtonPtr, TDlgMgrKeyEventProc NewHandler);
+} TPluginDlgMgrButtonBlock;
+
+/* The kinds whose entries this header does not spell out yet: their count is fixed; New,
+ * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
+typedef struct TPluginDlgMgrAngleEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[11];
+} TPluginDlgMgrAngleEditBlock;
+
+typedef struct TPluginDlgMgrBevelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr);
+  TPluginDlgMgrEntry Entries[8];
+} TPluginDlgMgrBevelBlock;
+
+typedef struct TPluginDlgMgrCheckBoxBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[16];
+} TPluginDlgMgrCheckBoxBlock;
+
+typedef struct TPluginDlgMgrColorPanelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[11];
+} TPluginDlgMgrColorPanelBlock;
+
+typedef struct TPluginDlgMgrComboBoxBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr);
+  TPluginDlgMgrEntry Entries[18];
+} TPluginDlgMgrComboBoxBlock;
+
+typedef struct TPluginDlgMgrEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[16];
+} TPluginDlgMgrEditBlock;
+
+typedef struct TPluginDlgMgrFloatSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[12];
+} TPluginDlgMgrFloatSpinEditBlock;
+
+typedef struct TPluginDlgMgrImageBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[46];
+} TPluginDlgMgrImageBlock;
+
+typedef struct TPluginDlgMgrLabelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[23];
+} TPluginDlgMgrLabelBlock;
+
+typedef struct TPluginDlgMgrMemoBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr);
+  TPluginDlgMgrEntry Entries[18];
+} TPluginDlgMgrMemoBlock;
+
+typedef struct TPluginDlgMgrOpenDialogBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[8];
+} TPluginDlgMgrOpenDialogBlock;
+
+typedef struct TPluginDlgMgrPanelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr);
+  TPluginDlgMgrEntry Entries[14];
+} TPluginDlgMgrPanelBlock;
+
+typedef struct TPluginDlgMgrPreviewPanelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[25];
+} TPluginDlgMgrPreviewPanelBlock;
+
+typedef struct TPluginDlgMgrRadioButtonBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[14];
+} TPluginDlgMgrRadioButtonBlock;
+
+typedef struct TPluginDlgMgrRadioGroupBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[15];
+} TPluginDlgMgrRadioGroupBlock;
+
+typedef struct TPluginDlgMgrSaveDialogBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[8];
+} TPluginDlgMgrSaveDialogBlock;
+
+typedef struct TPluginDlgMgrSpeedButtonBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginDlgMgrEntry Entries[21];
+} TPluginDlgMgrSpeedButtonBlock;
+
+typedef struct TPluginDlgMgrSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[12];
+} TPluginDlgMgrSpinEditBlock;
+
+typedef struct TPluginDlgMgrTrackBarBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[16];
+} TPluginDlgMgrTrackBarBlock;
+
+typedef struct TPluginDlgMgrTrackBarEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[16];
+} TPluginDlgMgrTrackBarEditBlock;
+
+typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[27];
+} TPluginDlgMgrZoomablePreviewPanelBlock;
+
+typedef struct TPluginDlgMgrListViewBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrEntry Entries[32];
+} TPluginDlgMgrListViewBlock;
 
 typedef struct TPluginDlgMgrBlock {
-  int32_t BlockVersion;
-  TPluginDlgMgrCaptionedBlock* LabelBlock;
-  TPluginDlgMgrCaptionedBlock* CheckBoxBlock;
-  TPluginDlgMgrPlainBlock* ComboBoxBlock;
-  TPluginDlgMgrCaptionedBlock* EditBlock;
-  TPluginDlgMgrPlainBlock* BevelBlock;
-  TPluginDlgMgrCaptionedBlock* ButtonBlock;
+  int32_t BlockVersion; /* 1 */
+  TPluginDlgMgrAngleEditBlock* AngleEditBlock;
+  TPluginDlgMgrBevelBlock* BevelBlock;
+  TPluginDlgMgrButtonBlock* ButtonBlock;
+  TPluginDlgMgrCheckBoxBlock* CheckBoxBlock;
+  TPluginDlgMgrColorPanelBlock* ColorPanelBlock;
+  TPluginDlgMgrComboBoxBlock* ComboBoxBlock;
+  TPluginDlgMgrEditBlock* EditBlock;
+  TPluginDlgMgrFloatSpinEditBlock* FloatSpinEditBlock;
+  TPluginDlgMgrFormBlock* FormBlock;
+  TPluginDlgMgrImageBlock* ImageBlock;
+  TPluginDlgMgrLabelBlock* LabelBlock;
+  TPluginDlgMgrMemoBlock* MemoBlock;
+  TPluginDlgMgrMiscBlock* MiscBlock;
+  TPluginDlgMgrOpenDialogBlock* OpenDialogBlock;
+  TPluginDlgMgrPanelBlock* PanelBlock;
+  TPluginDlgMgrPreviewPanelBlock* PreviewPanelBlock;
+  TPluginDlgMgrPopupMenuBlock* PopupMenuBlock;
+  TPluginDlgMgrRadioButtonBlock* RadioButtonBlock;
+  TPluginDlgMgrRadioGroupBlock* RadioGroupBlock;
+  TPluginDlgMgrSaveDialogBlock* SaveDialogBlock;
+  TPluginDlgMgrSpeedButtonBlock* SpeedButtonBlock;
+  TPluginDlgMgrSpinEditBlock* SpinEditBlock;
+  TPluginDlgMgrTrackBarBlock* TrackBarBlock;
+  TPluginDlgMgrTrackBarEditBlock* TrackBarEditBlock;
+  TPluginDlgMgrZoomablePreviewPanelBlock* ZoomablePreviewPanelBlock;
+  TPluginDlgMgrListViewBlock* ListViewBlock;
 } TPluginDlgMgrBlock;
 
 /* Control kinds of NewPageControl. */
@@ -730,10 +975,70 @@ VELMIRA_PLUGIN_LAYOUT(TPluginFont, Styles, 8);
 VELMIRA_PLUGIN_SIZE(TPluginFontsBlock, 20);
 VELMIRA_PLUGIN_LAYOUT(TPluginFontsBlock, GetCount, 12);
 
-VELMIRA_PLUGIN_SIZE(TPluginDlgMgrCaptionedBlock, 12);
-VELMIRA_PLUGIN_SIZE(TPluginDlgMgrPlainBlock, 12);
-VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 52);
-VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ButtonBlock, 44);
+VELMIRA_PLUGIN_SIZE(TDMColor, 3);
+VELMIRA_PLUGIN_SIZE(TDMRect, 16);
+VELMIRA_PLUGIN_SIZE(TDMPoint, 8);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrAngleEditBlock, 92);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBevelBlock, 76);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrButtonBlock, 124);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrCheckBoxBlock, 140);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrColorPanelBlock, 92);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrComboBoxBlock, 156);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrEditBlock, 140);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrFloatSpinEditBlock, 100);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrFormBlock, 260);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrImageBlock, 372);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrLabelBlock, 196);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrMemoBlock, 156);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrMiscBlock, 60);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrOpenDialogBlock, 68);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrPanelBlock, 124);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrPreviewPanelBlock, 204);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrPopupMenuBlock, 84);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrRadioButtonBlock, 124);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrRadioGroupBlock, 132);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrSaveDialogBlock, 68);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrSpeedButtonBlock, 180);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrSpinEditBlock, 100);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrTrackBarBlock, 132);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrTrackBarEditBlock, 132);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrZoomablePreviewPanelBlock, 220);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrListViewBlock, 260);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrMiscBlock, GetActiveStyle, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFormBlock, Show, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFormBlock, GetBounds, 196);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFormBlock, Update, 252);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, GetMenuItemCount, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, SetPopupHandler, 76);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, GetWidth, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, SetKeyHandler, 116);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ButtonBlock, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, CheckBoxBlock, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ColorPanelBlock, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ComboBoxBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, EditBlock, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, FloatSpinEditBlock, 60);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, FormBlock, 68);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ImageBlock, 76);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, LabelBlock, 84);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, MemoBlock, 92);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, MiscBlock, 100);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, OpenDialogBlock, 108);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, PanelBlock, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, PreviewPanelBlock, 124);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, PopupMenuBlock, 132);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, RadioButtonBlock, 140);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, RadioGroupBlock, 148);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, SaveDialogBlock, 156);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, SpeedButtonBlock, 164);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, SpinEditBlock, 172);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, TrackBarBlock, 180);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, TrackBarEditBlock, 188);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ZoomablePreviewPanelBlock, 196);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ListViewBlock, 204);
 
 VELMIRA_PLUGIN_SIZE(TPluginExifBlock, 52);
 VELMIRA_PLUGIN_LAYOUT(TPluginExifBlock, GetExif, 36);

@@ -5,6 +5,19 @@ TBrushVariantXMLWriter::TBrushVariantXMLWriter(const QString& fileName, const QS
 
 void TBrushVariantXMLWriter::WriteFile(const QUuid& id, const QString& name, const TBrushVariantInput& input,
                                        const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings) {
+  SetItems(id, name, input, presets, settings);
+  FParser.UpdateFile();
+}
+
+QByteArray TBrushVariantXMLWriter::WriteBytes(const QUuid& id, const QString& name, const TBrushVariantInput& input,
+                                              const TBrushVariantPresets& presets,
+                                              const TPaintCoreBrushSettings& settings) {
+  SetItems(id, name, input, presets, settings);
+  return FParser.BuildBytes();
+}
+
+void TBrushVariantXMLWriter::SetItems(const QUuid& id, const QString& name, const TBrushVariantInput& input,
+                                      const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings) {
   const QString variant = QStringLiteral("variant-parameters");
   FParser.WriteGUID(variant, QStringLiteral("variant-uid"), id);
   FParser.WriteString(variant, QStringLiteral("variant-name"), name);
@@ -22,5 +35,4 @@ void TBrushVariantXMLWriter::WriteFile(const QUuid& id, const QString& name, con
 
   for (const TBrushVariantSettingItem& item : BrushVariantSettingItems())
     FParser.WriteSetting(item, settings);
-  FParser.UpdateFile();
 }

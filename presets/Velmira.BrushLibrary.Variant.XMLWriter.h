@@ -18,9 +18,15 @@ public:
   // written, leaving the old file whole. An empty captured name keeps the file's old one.
   void WriteFile(const QUuid& id, const QString& name, const TBrushVariantInput& input,
                  const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings);
+  // The same items set, and the bytes the file would receive answered instead of written.
+  QByteArray WriteBytes(const QUuid& id, const QString& name, const TBrushVariantInput& input,
+                        const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings);
   // The lines the file receives, without writing it.
   QStringList BuildLines() const { return FParser.BuildLines(); }
 
 private:
+  void SetItems(const QUuid& id, const QString& name, const TBrushVariantInput& input,
+                const TBrushVariantPresets& presets, const TPaintCoreBrushSettings& settings);
+
   TBrushVariantXMLParser FParser;
 };

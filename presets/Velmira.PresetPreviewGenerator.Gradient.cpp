@@ -3,6 +3,7 @@
 #include "document/gradient/Core.Gradient.Renderer.h"
 #include "engine/base/ZTK.Rounding.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -47,18 +48,34 @@ TPreviewSurface TGradientPreviewGenerator::GetRenderedPreview(const TGradientDat
   TGradientRenderer renderer(gradient, TGradientColor::FromAlphaColor(settings.Color),
                              TGradientColor::FromAlphaColor(settings.Fill), 0, 0, surface.Width, 0, 0, false,
                              TGradientType::Linear);
+  // Left to right at angle 0, the colours depend on the column alone: one row of them serves
+  // every row, which differ only in the checkerboard under them.
   std::vector<TGradientColor> row(size_t(surface.Width));
+  renderer.GetColorRow(0, 0, surface.Width, row.data());
+  struct TColumn {
+    uint8_t B, G, R, Weight;
+  };
+  std::vector<TColumn> columns(size_t(surface.Width));
+  for (size_t x = 0; x < columns.size(); ++x)
+    columns[x] = {Byte(row[x].B), Byte(row[x].G), Byte(row[x].R), Byte(row[x].A)};
+  // Two kinds of rows, by the checkerboard's square they start in: each is mixed once.
+  const size_t rowBytes = size_t(surface.Width) * 4;
+  int32_t mixed[2] = {-1, -1};
   for (int32_t y = 0; y < surface.Height; ++y) {
-    renderer.GetColorRow(0, y, surface.Width, row.data());
+    const int32_t parity = k == 0 ? 0 : (y >> k) & 1;
+    if (mixed[parity] >= 0) {
+      std::memcpy(surface.Pixel(0, y), surface.Pixel(0, mixed[parity]), rowBytes);
+      continue;
+    }
+    mixed[parity] = y;
     for (int32_t x = 0; x < surface.Width; ++x) {
       const TColorRGB8& back =
-          k == 0 || ((x >> k) & 1) == ((y >> k) & 1) ? checkerboard.First : checkerboard.Second;
-      const TGradientColor& color = row[size_t(x)];
-      const uint8_t weight = Byte(color.A);
+          k == 0 || ((x >> k) & 1) == parity ? checkerboard.First : checkerboard.Second;
+      const TColumn& color = columns[size_t(x)];
       uint8_t* pixel = surface.Pixel(x, y);
-      pixel[0] = PreviewMix8(back.B, Byte(color.B), weight);
-      pixel[1] = PreviewMix8(back.G, Byte(color.G), weight);
-      pixel[2] = PreviewMix8(back.R, Byte(color.R), weight);
+      pixel[0] = PreviewMix8(back.B, color.B, color.Weight);
+      pixel[1] = PreviewMix8(back.G, color.G, color.Weight);
+      pixel[2] = PreviewMix8(back.R, color.R, color.Weight);
       pixel[3] = 255;
     }
   }

@@ -13,7 +13,9 @@
 #include "presets/Velmira.PresetPreviewGenerator.BrushVariant.h"
 #include "presets/Velmira.PresetPreviewGenerator.h"
 #include "presets/Velmira.Presets.h"
+#include "presets/Velmira.PresetsExporter.h"
 #include "presets/Velmira.PresetsImporter.h"
+#include "presets/Velmira.PresetsMigrator.h"
 #include "presets/Velmira.RecordingPresets.h"
 
 void RegisterPresetsLayerTypes() {
@@ -32,4 +34,6 @@ void RegisterPresetsLayerTypes() {
   RegisterBrushVariantPreviewGeneratorTypes();
   RegisterPresetPreviewGeneratorTypes();
   RegisterPresetsImporterTypes();
+  RegisterPresetsExporterTypes();
+  RegisterPresetsMigratorTypes();
 }

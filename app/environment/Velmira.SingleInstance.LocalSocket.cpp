@@ -12,7 +12,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +40,8 @@ QString MagicText() { return QString::number(SingleInstanceMagic); }
 struct TSingleInstanceLocalSocket::TPeer {
   TSingleInstanceFrameReader Reader;
   QTimer* Idle = nullptr;
+  // Sent damage: nothing more of it is read.
+  bool Dropped = false;
 };
 
 QString SingleInstanceRuntimeFolder() {
@@ -191,6 +192,10 @@ void TSingleInstanceLocalSocket::Accept() {
     peer->Idle->start(FOptions.PeerTimeoutMs);
     FPeers[socket] = std::move(peer);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+    // What a peer sent just before it went may not have raised a readyRead of its own (the
+    // signal does not recur while a frame of this peer is handled): it is read before the
+    // socket goes.
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Read(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { FPeers.erase(socket); });
     if (socket->bytesAvailable() > 0)
@@ -199,41 +204,54 @@ void TSingleInstanceLocalSocket::Accept() {
 }
 
 void TSingleInstanceLocalSocket::Read(QLocalSocket* socket) {
+  Take(socket);
+  HandleIncoming();
+}
+
+void TSingleInstanceLocalSocket::Take(QLocalSocket* socket) {
   const auto found = FPeers.find(socket);
-  if (found == FPeers.end())
+  if (found == FPeers.end() || found->second->Dropped)
     return;
   TPeer& peer = *found->second;
   peer.Idle->start(FOptions.PeerTimeoutMs);
   if (!peer.Reader.Feed(socket->readAll())) {
     TSingleInstanceLocalSocketLog::Warning("Dropped a peer that sent damaged data");
+    peer.Dropped = true;
     socket->abort();
     return;
   }
-  // Handling an argument may run a nested event loop (an import reports in a modal box), in
-  // which the peer can disconnect and be deleted: look it up again before each frame. Data that
-  // comes meanwhile raises no readyRead of its own (the signal does not recur inside its slot),
-  // so it is read here once the frames in hand are done.
-  const QPointer<QLocalSocket> guard(socket);
-  while (guard) {
-    const auto current = FPeers.find(socket);
-    if (current == FPeers.end())
-      return;
-    TSingleInstanceFrameReader& reader = current->second->Reader;
-    if (!reader.HasFrame() && socket->bytesAvailable() > 0 && !reader.Feed(socket->readAll())) {
-      TSingleInstanceLocalSocketLog::Warning("Dropped a peer that sent damaged data");
-      socket->abort();
-      return;
-    }
-    if (!reader.HasFrame())
-      return;
-    Handle(socket, reader.TakeFrame());
+  while (peer.Reader.HasFrame()) {
+    TSingleInstanceFrame frame = peer.Reader.TakeFrame();
+    // A probe is answered at once, also while an earlier frame is handled: the later start
+    // waits for the answer, and without it would start as the first instance.
+    if (frame.Kind == TSingleInstanceFrameKind::Probe)
+      socket->write(EncodeSingleInstanceFrame(TSingleInstanceFrameKind::Probe, MagicText()));
+    else
+      FIncoming.push_back(std::move(frame));
   }
 }
 
-void TSingleInstanceLocalSocket::Handle(QLocalSocket* socket, const TSingleInstanceFrame& frame) {
+void TSingleInstanceLocalSocket::HandleIncoming() {
+  // Handling an argument may run a nested event loop (an import reports in a modal box), in
+  // which more frames come, and in which their peers may go: they wait here, apart from their
+  // sockets, and are handled in order once the frame before them is done.
+  if (FHandling)
+    return;
+  FHandling = true;
+  const struct TDone {
+    bool& Handling;
+    ~TDone() { Handling = false; }
+  } done{FHandling};
+  while (!FIncoming.empty()) {
+    const TSingleInstanceFrame frame = std::move(FIncoming.front());
+    FIncoming.pop_front();
+    Handle(frame);
+  }
+}
+
+void TSingleInstanceLocalSocket::Handle(const TSingleInstanceFrame& frame) {
   switch (frame.Kind) {
   case TSingleInstanceFrameKind::Probe:
-    socket->write(EncodeSingleInstanceFrame(TSingleInstanceFrameKind::Probe, MagicText()));
     break;
   case TSingleInstanceFrameKind::ToFront:
     BringToFront();

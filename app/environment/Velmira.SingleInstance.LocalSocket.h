@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -72,7 +73,11 @@ private:
   void Listen();
   void Accept();
   void Read(QLocalSocket* socket);
-  void Handle(QLocalSocket* socket, const TSingleInstanceFrame& frame);
+  // Reads what the peer sent: answers its probes, keeps its other frames for HandleIncoming.
+  void Take(QLocalSocket* socket);
+  // Handles the kept frames in order, one at a time; nothing when called while one is handled.
+  void HandleIncoming();
+  void Handle(const TSingleInstanceFrame& frame);
   void Receive(const QString& argument);
   void BringToFront();
 
@@ -84,6 +89,8 @@ private:
   QLocalServer* FServer = nullptr;
   std::map<QLocalSocket*, std::unique_ptr<TPeer>> FPeers;
   std::vector<QString> FQueued;
+  std::deque<TSingleInstanceFrame> FIncoming;
+  bool FHandling = false;
 };
 
 // Registers the service as the process's one ISingleInstance.

@@ -120,7 +120,8 @@ TWebResponse ExchangeOnce(QNetworkAccessManager& manager, const QUrl& url, bool 
                .arg(transferTimeoutMs / 1000.0));
   if (!status.isValid())
     Refuse(reply->errorString());
-  // A status with a broken transfer (a reset, bad chunks) is no answer.
+  // A status with a broken transfer (a reset, bad chunks) is no answer. Qt now and then takes a
+  // connection closed inside a chunk for the answer's end: the body then holds what came.
   if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
     Refuse(reply->errorString());
   const int code = status.toInt();

@@ -69,7 +69,7 @@ std::vector<TDefault> Defaults() {
           {G::General, QString()},            {G::ProductUpdate, QString()},
           {G::General, QString()},            {G::General, QString()},
           {G::General, QString()},            {G::General, QString()},
-          {G::General, QString()}};
+          {G::General, QString()},            {G::General, QString()}};
 }
 
 struct TRange {

@@ -1,8 +1,12 @@
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 
+#include "commands/Velmira.Command.CaptureBase.h"
+#include "commands/Velmira.Command.CaptureImagestamp.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.PresetDialogs.h"
 #include "core/contracts/Velmira.Interfaces.PresetForms.h"
+#include "document/Core.DocumentData.h"
 #include "document/gradient/Core.Gradient.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
@@ -36,6 +40,23 @@ IPresetItemsLibrary* TStandInPresetSelectorHelper::Library(TPresetManagerSelecto
     return nullptr;
   }
 }
+
+namespace {
+
+// The active document has a selection and its active layer is a pixel layer with transparency.
+bool CanCaptureImagestamp(TContainer& container) {
+  if (!container.HasService<IDocuments>())
+    return false;
+  const std::shared_ptr<IDocument> document = container.Resolve<IDocuments>()->GetActive();
+  const TDocumentData* data = document ? document->Data() : nullptr;
+  const TPixelLayer* layer = data ? CapturedLayer(*data) : nullptr;
+  if (!layer || layer->Style() != TLayerStyle::Pixel || !data->Selection().IsPresent())
+    return false;
+  const TZTKColorFormat format = layer->Pixel().ColorFormat();
+  return format == TZTKColorFormat::RGBA8 || format == TZTKColorFormat::RGBA16;
+}
+
+}  // namespace
 
 bool TStandInPresetSelectorHelper::ToolInUse() const {
   const std::shared_ptr<ITool> active = FTools->GetActive();
@@ -100,6 +121,25 @@ void TStandInPresetSelectorHelper::AddEditEntries(TPresetManagerSelector selecto
       const QUuid id = captured->AddItem(QUuid::createUuid(), name, data);
       if (!id.isNull())
         captured->SetActiveItem(id);
+    });
+  } else if (selector == TPresetManagerSelector::Imagestamp && FImagestamp) {
+    menu.addSeparator();
+    QAction* capture = menu.addAction(QStringLiteral("Capture Imagestamp..."));
+    capture->setObjectName(QStringLiteral("CaptureImagestampItem"));
+    capture->setEnabled(container.HasService<IPresetDialogs>() && container.HasService<ICommandFactory>() &&
+                        CanCaptureImagestamp(container));
+    QObject::connect(capture, &QAction::triggered, &menu, [] {
+      QString name = QStringLiteral("New imagestamp");
+      QSize segmentSize(0, 0);
+      int32_t segmentCount = 1;
+      if (!GlobalContainer().Resolve<IPresetDialogs>()->SaveImagestamp(
+              QStringLiteral("Capture Imagestamp"), QStringLiteral("Name:"), name, segmentSize, segmentCount) ||
+          name.isEmpty())
+        return;
+      GlobalContainer().Resolve<ICommandFactory>()->Execute(
+          QStringLiteral("CaptureImagestamp"),
+          std::make_shared<TCaptureImagestampCommandParameter>(name, TSize{segmentSize.width(), segmentSize.height()},
+                                                               segmentCount));
     });
   }
 }

@@ -2,7 +2,8 @@
 // Stand-in for the preset manager's selector helper until the preset manager lands: the
 // drop-downs' look and size remembered per kind for this run, and a preset menu that lists the
 // kind's library and makes the chosen item active, with the gradient editor and the captured
-// generator on their kinds' menus. Custom palettes do not exist yet, so there
+// generator on their kinds' menus, and the image-stamp capture of the selected area on the
+// image-stamp kind's. Custom palettes do not exist yet, so there
 // is nothing to offer a selection command to. Main thread only.
 
 #include "core/Core.Container.h"
@@ -42,8 +43,9 @@ private:
   static constexpr size_t KindCount = size_t(TPresetManagerSelector::Variant) + 1;
 
   IPresetItemsLibrary* Library(TPresetManagerSelector selector) const;
-  // The gradient kind's "Edit Gradient..." on the active gradient and the captured kind's
-  // "Generate Captured...", each enabled while its window is registered.
+  // The gradient kind's "Edit Gradient..." on the active gradient, the captured kind's
+  // "Generate Captured..." and the image-stamp kind's "Capture Imagestamp...", each enabled
+  // while its window is registered (the capture also only while there is something to capture).
   void AddEditEntries(TPresetManagerSelector selector, QMenu& menu);
   bool ToolInUse() const;
 

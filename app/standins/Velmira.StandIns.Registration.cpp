@@ -2,17 +2,11 @@
 
 #include "app/standins/Velmira.StandIn.PresetImportHelper.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
-#include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
-#include "app/standins/Velmira.StandIn.UserInterface.h"
 
 void RegisterStandInsTypes() {
-  // Until the presets migrator is built.
-  RegisterStandInPresetsTypes();
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
-  // Until the custom palettes are built.
-  RegisterStandInUserInterfaceTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
   RegisterStandInPresetImportHelperTypes();

@@ -2,20 +2,20 @@
 // The start-up task DefaultInit: migrates the presets of earlier versions and opens the standard resources, the preview
 // cache and the product updater.
 
-#include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.BitmapCache.h"
+#include "core/contracts/Velmira.Interfaces.PresetsMigrator.h"
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
 
 class TStartupShutdownDefaultInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPresetsMigrator, IStandardResources,
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IPresetsMigrator, IStandardResources,
                          StandIn::IProductUpdater, IBitmapCache>;
   TStartupShutdownDefaultInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
-                                  std::shared_ptr<StandIn::IPresetsMigrator> presetsMigrator,
+                                  std::shared_ptr<IPresetsMigrator> presetsMigrator,
                                   std::shared_ptr<IStandardResources> resources,
                                   std::shared_ptr<StandIn::IProductUpdater> updater,
                                   std::shared_ptr<IBitmapCache> bitmapCache);
@@ -25,7 +25,7 @@ public:
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IPresetsMigrator> FPresetsMigrator;
+  std::shared_ptr<IPresetsMigrator> FPresetsMigrator;
   std::shared_ptr<IStandardResources> FResources;
   std::shared_ptr<StandIn::IProductUpdater> FUpdater;
   std::shared_ptr<IBitmapCache> FBitmapCache;

@@ -2,6 +2,7 @@
 // Enumerations of the palettes.
 // Their ordinals are stored in the program's files: keep the order and append only.
 
+#include "core/contracts/Velmira.Interfaces.CustomPalettes.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
@@ -129,6 +130,9 @@ public:
   virtual ~ICustomPalettesFactory() = default;
   // New frames, without owner; the caller owns them.
   virtual std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() = 0;
+  // Writes the first file of a new palette titled title and makes its frame, with command when
+  // it is valid; null when the file does not read back. Raises when the file cannot be written.
+  virtual std::unique_ptr<TOVTDockFrame> CreateNew(const QString& title, const TCustomPaletteCommand& command) = 0;
 };
 
 // The quick-access frame that the property-bar area shows at the right of its top dock.
@@ -139,10 +143,22 @@ public:
   virtual std::unique_ptr<TOVTDockFrame> CreateIt() = 0;
 };
 
-// A palette the user assembled, kept in a file of its own.
+// A palette the user assembled, kept in a file of its own. Its frame is an IPalette too, whose
+// ID and GetTitle these are.
 class ICustomPalette {
 public:
   virtual ~ICustomPalette() = default;
+  virtual QString ID() const = 0;
+  virtual QString GetTitle() const = 0;
+  // The file keeps the old title until the next session save.
+  virtual void SetTitle(const QString& value) = 0;
   // Deletes the palette's file; raises when the file system refuses.
   virtual void Delete() = 0;
+  // Appends a command; false for an invalid command or one no button can show.
+  virtual bool AddCommand(const TCustomPaletteCommand& command) = 0;
+  // Removes the last command; false when there is none.
+  virtual bool RemoveCommand() = 0;
+  virtual int32_t GetCommandCount() const = 0;
+  // Empty outside 0 to count - 1.
+  virtual QString GetCommandCaption(int32_t index) const = 0;
 };

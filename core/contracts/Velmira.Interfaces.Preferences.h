@@ -27,10 +27,12 @@ enum class TPreferencesEntry : uint8_t {
   PenTablet, ReportServiceAddress,
   // The addresses of the maker's other services; empty (nothing is sent or opened) by default.
   UpdateServiceAddress, WelcomeServiceAddress, OnlineHelpAddress, SupportAddress, PrivacyAddress,
-  BetaPortalAddress
+  BetaPortalAddress,
+  // The maker's web address that exported preset packages name in their comment.
+  MakerAddress
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::BetaPortalAddress) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::MakerAddress) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

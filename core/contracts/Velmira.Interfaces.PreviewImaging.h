@@ -17,6 +17,11 @@ public:
   virtual ~IPreviewImaging() = default;
   // The bitmap as a PNG stream; empty when it cannot be encoded.
   virtual QByteArray EncodePng(const TPresetPreviewBitmap& bitmap) = 0;
+  // The bitmap as a 32-bit BMP (B, G, R and the alpha byte per pixel); empty when it cannot
+  // be encoded.
+  virtual QByteArray EncodeBmp(const TPresetPreviewBitmap& bitmap) = 0;
+  // The bitmap as a JPEG of that quality (0 to 100); empty when it cannot be encoded.
+  virtual QByteArray EncodeJpeg(const TPresetPreviewBitmap& bitmap, int quality) = 0;
   // A PNG, JPEG or BMP picture; empty when it does not decode or is larger than the limit.
   virtual TPresetPreviewBitmap Decode(const QByteArray& data) = 0;
   // The bitmap drawn as large as fits into size with its aspect kept, centred, smoothly, on

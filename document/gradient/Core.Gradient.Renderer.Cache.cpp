@@ -1,7 +1,7 @@
 #include "document/gradient/Core.Gradient.Renderer.Cache.h"
 
 TGradientRendererCache::TGradientRendererCache(TGetColorFunc getColorFunc)
-    : FColors(new TGradientColor[Steps + 1]), FGetColorFunc(std::move(getColorFunc)) {}
+    : FGetColorFunc(std::move(getColorFunc)) {}
 
 TGradientRendererCache::~TGradientRendererCache() = default;
 
@@ -9,7 +9,9 @@ const TGradientColor* TGradientRendererCache::Table() {
   if (!FInitialized.load(std::memory_order_acquire)) {
     std::lock_guard lock(FLock);
     if (!FInitialized.load(std::memory_order_relaxed)) {
-      for (int32_t i = 0; i <= Steps; ++i) FColors[i] = FGetColorFunc(float(i) / float(Steps));
+      // Made only when filled: a renderer that never needs the table does not pay for it.
+      FColors.reset(new TGradientColor[Steps + 1]);
+      for (int32_t i = 0; i <= Steps; ++i) FColors[i] = Entry(i);
       FInitialized.store(true, std::memory_order_release);
     }
   }

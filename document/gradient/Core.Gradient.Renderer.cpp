@@ -138,12 +138,16 @@ void TGradientRenderer::GetColorRow(int32_t x, int32_t y, int32_t count, TGradie
   const TGradientRendererData& d = *FData;
   constexpr int32_t Chunk = 256;
   float positions[Chunk];
-  const TGradientColor* table = CustomColors();
+  const bool custom = d.Gradient().BlendMode == TGradientBlendMode::Custom;
+  TGradientRendererCache& cache = *FCustomColorCache;
   for (int32_t done = 0; done < count; done += Chunk) {
     const int32_t n = std::min(Chunk, count - done);
     GetPositionRow(x + done, y, n, positions);
     TGradientColor* out = colors + done;
-    if (table != nullptr) {
+    if (custom && cache.DirectAllowed(n)) {
+      for (int32_t i = 0; i < n; ++i) out[i] = cache.Entry(TGradientRendererCache::Index(positions[i]));
+    } else if (custom) {
+      const TGradientColor* table = cache.Table();
       for (int32_t i = 0; i < n; ++i) out[i] = table[TGradientRendererCache::Index(positions[i])];
     } else {
       const TGradientColor a = d.StartColor(), b = d.StopColor();

@@ -21,11 +21,11 @@ public:
 void* NewControl(TPluginDlgMgrBlock& manager, int32_t kind, void* form) {
   void* control = nullptr;
   const char16_t empty[] = {0};
-  auto captioned = [&](TPluginDlgMgrCaptionedBlock* block) {
+  auto captioned = [&](auto* block) {
     if (block && block->New)
       block->New(&control, form, empty);
   };
-  auto plain = [&](TPluginDlgMgrPlainBlock* block) {
+  auto plain = [&](auto* block) {
     if (block && block->New)
       block->New(&control, form);
   };

@@ -42,6 +42,7 @@
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.MemoryBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.MenuItemBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.NotificationDialogBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.h"
@@ -74,7 +75,6 @@ void RegisterPluginHostTypes() {
 }
 
 void RegisterPluginHostBlocks() {
-  // The dialog manager (9999) takes its place between the menu item and convert blocks.
   TTypesRegistry::Add<IPluginHostBlock, TPluginLanguageBlockFactory>(QStringLiteral("TPluginLanguageBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostBlockFactory>(QStringLiteral("TPluginHostBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginDocumentBlockFactory>(QStringLiteral("TPluginDocumentBlockFactory"));
@@ -84,6 +84,7 @@ void RegisterPluginHostBlocks() {
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostDataAccessBlockFactory>(
       QStringLiteral("TPluginHostDataAccessBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginMenuItemBlockFactory>(QStringLiteral("TPluginMenuItemBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginDlgMgrBlockFactory>(QStringLiteral("TPluginDlgMgrBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginConvertBlockFactory>(QStringLiteral("TPluginConvertBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginGuidesBlockFactory>(QStringLiteral("TPluginGuidesBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginSelectionBlockFactory>(QStringLiteral("TPluginSelectionBlockFactory"));

@@ -40,7 +40,6 @@ constexpr TPending PendingMenuCommands[] = {
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
-    {"TManageCustomPalettesCommand", "the custom palettes manager"},
     {"TCheckForUpdatesCommand", "the product updater"},
 };
 

@@ -173,3 +173,18 @@ TEST(MainThread, ServeUntilOnAWorkerOnlyWaits) {
   EXPECT_TRUE(TMainThread::CheckSynchronize());
   EXPECT_TRUE(ran);
 }
+
+TEST(MainThread, ACallThatRunsANestedLoopLeavesTheCallsBehindItToThatLoop) {
+  // The first call stands for a modal dialog: its own loop serves the calls posted behind it,
+  // and the outer round does not run them a second time or wait for it to see them.
+  std::vector<int> order;
+  TMainThread::Queue([&] {
+    order.push_back(1);
+    EXPECT_TRUE(TMainThread::CheckSynchronize());
+    order.push_back(3);
+  });
+  TMainThread::Queue([&] { order.push_back(2); });
+  EXPECT_TRUE(TMainThread::CheckSynchronize());
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(TMainThread::PendingCount(), 0u);
+}

@@ -4,7 +4,7 @@
 // floated from its menu and dragged away from every target stays floating; and the arrangement
 // is there again after a restart.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DockingKit.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingDragDrop.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
@@ -12,28 +12,12 @@
 #include "ui/docking/kit/FireDockingTitleBar.h"
 #include "ui/docking/kit/FireDockingWindow.h"
 
-#include <QDir>
 #include <QMouseEvent>
 
 namespace FloatingPalettesRoad {
 
-TFireDockControlPanel* PanelOf(const char* id) {
-  QWidget* main = MainWindow();
-  if (main == nullptr)
-    return nullptr;
-  for (TFireDockControlPanel* panel : main->findChildren<TFireDockControlPanel*>())
-    if (panel->GetID() == QLatin1String(id))
-      return panel;
-  return nullptr;
-}
-
-TFireDockPanelManager* Manager() {
-  TFireDockControlPanel* panel = PanelOf("layers");
-  return panel != nullptr ? qobject_cast<TFireDockPanelManager*>(panel->DockManager()) : nullptr;
-}
-
 TFireDockWindow* WindowOf(const char* id) {
-  TFireDockControlPanel* panel = PanelOf(id);
+  TFireDockControlPanel* panel = PaletteDockPanel(id);
   return panel != nullptr ? dynamic_cast<TFireDockWindow*>(panel->TopDockWindow()) : nullptr;
 }
 
@@ -43,7 +27,7 @@ bool Floating(const char* id) {
 }
 
 bool Docked(const char* id) {
-  TFireDockControlPanel* panel = PanelOf(id);
+  TFireDockControlPanel* panel = PaletteDockPanel(id);
   return panel != nullptr && !panel->IsClosed() && panel->TopDockWindow() == nullptr && panel->isVisible();
 }
 
@@ -52,12 +36,6 @@ void Send(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons button
   QMouseEvent event(type, local, QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(to, &event);
-}
-
-void KeepScreenshot(QWidget* window, const char* name) {
-  const QDir dir(QCoreApplication::applicationDirPath());
-  dir.mkpath(QStringLiteral("artefacts"));
-  window->grab().save(dir.filePath(QStringLiteral("artefacts/%1.png").arg(QLatin1String(name))));
 }
 
 // Presses the floating window's own title bar and moves the pointer in steps to target (screen);
@@ -78,7 +56,7 @@ void Release(const char* id, QPoint at) {
 }
 
 QPoint DocumentLeftEdge() {
-  TFireDockPanelManager* manager = Manager();
+  TFireDockPanelManager* manager = PaletteDockArea();
   const QRect central = manager->LayoutEngine()->GetCentralPanel()->ScreenRect();
   return {central.left() + 6, central.center().y()};
 }
@@ -103,25 +81,25 @@ QPoint DocumentLeftEdge() {
          });
        },
        [&] {
-         TFireDockDragDropObject* drag = Manager()->DragDrop();
+         TFireDockDragDropObject* drag = PaletteDockArea()->DragDrop();
          if (!drag->IsMoving() || drag->TargetPanel() == nullptr || drag->Highlight() == nullptr ||
              !drag->Highlight()->isVisible())
            return false;
          if (!highlighted) {
            highlighted = true;
-           KeepScreenshot(MainWindow(), "floating-drag-highlight");
+           KeepArtefactScreenshot(MainWindow(), "floating-drag-highlight");
          }
-         return drag->TargetPanel() == Manager()->LayoutEngine()->GetCentralPanel() &&
+         return drag->TargetPanel() == PaletteDockArea()->LayoutEngine()->GetCentralPanel() &&
                 drag->TargetArea() == TFireDockPanelArea::LeftDockPanelArea &&
                 drag->Highlight()->parentWidget() == MainWindow();
        }},
       {"the release docks it there", [&] { QTimer::singleShot(0, [&] { Release("info", drop); }); },
        [] {
-         return Docked("info") && !Manager()->DragDrop()->IsDragStart() &&
-                Manager()->GetDockPanelArea(PanelOf("info")) == TFireDockPanelArea::LeftDockPanelArea;
+         return Docked("info") && !PaletteDockArea()->DragDrop()->IsDragStart() &&
+                PaletteDockArea()->GetDockPanelArea(PaletteDockPanel("info")) == TFireDockPanelArea::LeftDockPanelArea;
        }},
       {"the Layers group floats from its menu",
-       [] { QTimer::singleShot(0, [] { PanelOf("layers")->FloatAction()->trigger(); }); },
+       [] { QTimer::singleShot(0, [] { PaletteDockPanel("layers")->FloatAction()->trigger(); }); },
        [] { return Floating("layers") && WindowOf("layers") == WindowOf("history"); }},
       {"dragged away from every target it stays floating",
        [&] {
@@ -132,7 +110,7 @@ QPoint DocumentLeftEdge() {
            Release("layers", drop);
          });
        },
-       [] { return Floating("layers") && !Manager()->DragDrop()->IsDragStart(); }},
+       [] { return Floating("layers") && !PaletteDockArea()->DragDrop()->IsDragStart(); }},
       FileExit(),
   };
   WalkRoadToExit(steps);
@@ -147,7 +125,7 @@ QPoint DocumentLeftEdge() {
        {},
        [&] {
          ok = Floating("layers") && WindowOf("layers") == WindowOf("history") && Docked("info") &&
-              Manager()->GetDockPanelArea(PanelOf("info")) == TFireDockPanelArea::LeftDockPanelArea;
+              PaletteDockArea()->GetDockPanelArea(PaletteDockPanel("info")) == TFireDockPanelArea::LeftDockPanelArea;
          return ok;
        }},
       FileExit(),

@@ -60,16 +60,22 @@ TOVTPresetComboBox* GradientBox() {
 [[noreturn]] void RunImportingStart(const TRoot& root) {
   root.Apply();
   const QStringList files = WriteFiles(root);
-  std::unique_ptr<TProgram> second, third;
+  std::unique_ptr<TProgram> second;
   bool imported = false;
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
-      // Each file comes with a start of its own: paths a start hands over while the first one's
-      // report is open can still be missed under heavy load (an open fault of the hand-over).
-      HandOverStep("a second start hands over the package", root, second, files.front(),
-                   QStringLiteral("New brushes were imported:")),
-      HandOverStep("the gradient import is reported", root, third, files.back(),
-                   QStringLiteral("1 new gradient items were successfully imported.")),
+      // The package's report is answered only once the second start has gone: the gradient
+      // file, handed over while the report is open, must outlive the start's connection.
+      {"a second start hands over the package and the gradient file",
+       [&] { second = std::make_unique<TProgram>(root, files); },
+       [&] {
+         return second->Process().state() == QProcess::NotRunning &&
+                AnswerMessage(QStringLiteral("New brushes were imported:"), ModalResult::OK);
+       },
+       {}, 3000, 60000, true},
+      {"the gradient import is reported", {},
+       [] { return AnswerMessage(QStringLiteral("1 new gradient items were successfully imported."), ModalResult::OK); },
+       {}, 3000, 60000, true},
       {"the libraries hold the imported presets", {},
        [&] {
          QString name;

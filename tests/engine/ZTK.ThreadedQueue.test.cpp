@@ -164,6 +164,67 @@ TEST(ZTKThreadedQueueThreads, ALockHeldElsewhereTimesOutAndIsTakenOnceFree) {
   holder.join();
 }
 
+// Threads contending for the mutex, by waiting and by timed tries, each get it to themselves
+// and none is left asleep: every increment of a plain counter counts.
+TEST(ZTKThreadedQueueThreads, ContendingThreadsTakeTheMutexInTurn) {
+  TZTKTimedMutex mutex;
+  constexpr int Threads = 4, Rounds = 20000;
+  int counter = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < Threads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < Rounds; ++i) {
+        if (t % 2 == 0) {
+          mutex.lock();
+        } else {
+          while (!mutex.try_lock_for(60s)) {
+          }
+        }
+        ++counter;
+        mutex.unlock();
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(counter, Threads * Rounds);
+}
+
+// Producers that find no consumer waiting wake nobody, yet a consumer that waits is woken:
+// everything arrives, each producer's items in their order.
+TEST(ZTKThreadedQueueThreads, ManyProducersReachOneConsumerInOrder) {
+  TZTKThreadedQueue<int> queue;
+  constexpr int Producers = 4, PerProducer = 5000;
+  std::vector<std::thread> producers;
+  for (int p = 0; p < Producers; ++p) {
+    producers.emplace_back([&queue, p] {
+      for (int i = 0; i < PerProducer; ++i) {
+        EXPECT_EQ(queue.Enqueue(p * PerProducer + i, WaitInfinite), wrSignaled);
+        if (i % 1000 == 0) {
+          std::this_thread::sleep_for(1ms);
+        }
+      }
+    });
+  }
+  std::vector<int> last(Producers, -1);
+  int received = 0;
+  std::deque<int> batch;
+  while (received < Producers * PerProducer) {
+    ASSERT_EQ(queue.DequeueAll(batch, 60000), wrSignaled);
+    for (const int item : batch) {
+      const int producer = item / PerProducer;
+      EXPECT_GT(item, last[size_t(producer)]);
+      last[size_t(producer)] = item;
+    }
+    received += int(batch.size());
+  }
+  for (std::thread& producer : producers) {
+    producer.join();
+  }
+  EXPECT_EQ(received, Producers * PerProducer);
+}
+
 TEST(ZTKThreadedQueue, PeekLeavesTheHeadAndAnswersTheDefaultWhenEmpty) {
   TZTKThreadedQueue<int> queue;
   EXPECT_EQ(queue.Peek(WaitInfinite), 0);

@@ -2,6 +2,8 @@
 
 #include "core/Core.MemoryStream.h"
 #include "core/Velmira.StandardResources.h"
+#include "document/gradient/Core.Gradient.Renderer.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "presets/Velmira.GradientLibrary.GRDReader.h"
 #include "presets/Velmira.GradientLibrary.GRDUpdater.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -223,6 +226,37 @@ TEST(GradientPreview, MixesTheRampOverTheCheckerboard) {
   EXPECT_EQ(PreviewMix8(10, 200, 0), 10);
   EXPECT_EQ(PreviewMix8(10, 200, 255), 200);
   EXPECT_EQ(PreviewMix8(0, 255, 128), 127);
+}
+
+// Every pixel of every row is the ramp's colour there mixed over the checkerboard's square,
+// for each square size and a custom gradient with transparency.
+TEST(GradientPreview, EveryRowMixesOverItsOwnSquares) {
+  TGradientData data = TGradientData::Create(TGradientType::Linear, 0, TGradientBlendMode::Custom);
+  data.AddSegment(0, 0.25f, 0.5f, TGradientColor::Create(1, 1, 1, 1), TGradientColor::Create(1, 0, 0, 0.3f),
+                  TGradientSegmentStyle::Linear);
+  data.AddSegment(0.5f, 0.7f, 1, TGradientColor::Create(0, 1, 0, 0.8f), TGradientColor::Create(0, 0, 1, 0.1f),
+                  TGradientSegmentStyle::Linear);
+  const TPreviewSettings settings = TPreviewSettings::Create(QSize(40, 24), {});
+  for (int32_t shift = 0; shift < 4; ++shift) {
+    TPreviewCheckerboard board;
+    board.Shift = shift;
+    const TPreviewSurface surface = TGradientPreviewGenerator::GetRenderedPreview(data, settings, board);
+    TGradientRenderer renderer(data, TGradientColor::FromAlphaColor(settings.Color),
+                               TGradientColor::FromAlphaColor(settings.Fill), 0, 0, 40, 0, 0, false,
+                               TGradientType::Linear);
+    const auto byte = [](float v) { return uint8_t(std::clamp(RoundToInt32(double(v) * 255.0), 0, 255)); };
+    for (int32_t y = 0; y < 24; ++y)
+      for (int32_t x = 0; x < 40; ++x) {
+        const TColorRGB8& back =
+            shift == 0 || ((x >> shift) & 1) == ((y >> shift) & 1) ? board.First : board.Second;
+        const TGradientColor c = renderer.GetColorAt(x, y);
+        const uint8_t* pixel = surface.Pixel(x, y);
+        ASSERT_EQ(pixel[0], PreviewMix8(back.B, byte(c.B), byte(c.A))) << shift << " " << x << "," << y;
+        ASSERT_EQ(pixel[1], PreviewMix8(back.G, byte(c.G), byte(c.A))) << shift << " " << x << "," << y;
+        ASSERT_EQ(pixel[2], PreviewMix8(back.R, byte(c.R), byte(c.A))) << shift << " " << x << "," << y;
+        ASSERT_EQ(pixel[3], 255);
+      }
+  }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins of what the plug-in pages need of windows that are not built yet: the plug-in about
 // box, the preferences window's register of plug-in pages, and the dialog manager's block
-// (id 9999), whose New entries make numbered controls. Each records what it was asked.
+// (id 9999), whose New entries make numbered controls (the kinds the real block does not make yet). Each records what it was asked.
 
 #include "core/contracts/Velmira.Interfaces.PluginAboutForm.h"
 #include "core/contracts/Velmira.Interfaces.PreferencesPlugin.h"
@@ -69,7 +69,13 @@ public:
     FEdit.New = &NewEdit;
     FBevel.New = &NewBevel;
     FButton.New = &NewButton;
-    FBlock = {1, &FLabel, &FCheckBox, &FComboBox, &FEdit, &FBevel, &FButton};
+    FBlock.BlockVersion = 1;
+    FBlock.LabelBlock = &FLabel;
+    FBlock.CheckBoxBlock = &FCheckBox;
+    FBlock.ComboBoxBlock = &FComboBox;
+    FBlock.EditBlock = &FEdit;
+    FBlock.BevelBlock = &FBevel;
+    FBlock.ButtonBlock = &FButton;
   }
   ~TStandInDialogManager() { Instance() = nullptr; }
 
@@ -99,7 +105,11 @@ private:
   static TPluginBool NewBevel(void** c, void* p) { return Make(4, c, p, nullptr, false); }
   static TPluginBool NewButton(void** c, void* p, const char16_t* t) { return Make(5, c, p, t, true); }
 
-  TPluginDlgMgrCaptionedBlock FLabel{1, nullptr}, FCheckBox{1, nullptr}, FEdit{1, nullptr}, FButton{1, nullptr};
-  TPluginDlgMgrPlainBlock FComboBox{1, nullptr}, FBevel{1, nullptr};
+  TPluginDlgMgrLabelBlock FLabel{1, nullptr, {}};
+  TPluginDlgMgrCheckBoxBlock FCheckBox{1, nullptr, {}};
+  TPluginDlgMgrEditBlock FEdit{1, nullptr, {}};
+  TPluginDlgMgrButtonBlock FButton{};
+  TPluginDlgMgrComboBoxBlock FComboBox{1, nullptr, {}};
+  TPluginDlgMgrBevelBlock FBevel{1, nullptr, {}};
   TPluginDlgMgrBlock FBlock{};
 };

@@ -2,7 +2,9 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.InvalidOperation.h"
+#include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingSplitter.h"
@@ -63,6 +65,8 @@ TFireSizeF MaxSizeOf(const TOVTDockFrame& frame) {
 }
 
 std::optional<TPaletteLayoutKind> KindOf(const TFireDockPanelBase* layout) {
+  if (qobject_cast<const TFireDockDocumentTabbedLayoutPanel*>(layout) != nullptr)
+    return TPaletteLayoutKind::DocumentTabbed;
   for (const auto& [kind, value] : {std::pair{Kind::Split, TPaletteLayoutKind::Split},
                                     std::pair{Kind::Tabbed, TPaletteLayoutKind::Tabbed},
                                     std::pair{Kind::AutoHide, TPaletteLayoutKind::AutoHide},
@@ -109,16 +113,20 @@ public:
       TFireDockPanelBase* layout = nullptr;
       switch (kind) {
       case TPaletteLayoutKind::Split:
-      case TPaletteLayoutKind::Document:
         layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockSplitLayoutPanel"));
         break;
+      case TPaletteLayoutKind::Document:
+        layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockDocumentLayoutPanel"));
+        break;
       case TPaletteLayoutKind::Tabbed:
-      case TPaletteLayoutKind::DocumentTabbed:
         layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockTabbedLayoutPanel"));
         break;
+      case TPaletteLayoutKind::DocumentTabbed:
+        layout = FNew->CreatePanelByClassName(FireDockDocumentTabbedLayoutClass());
+        break;
       case TPaletteLayoutKind::AutoHide:
-        // The area hides no panels at its edges: what such a layout holds stays closed.
-        return TOVTCustomDockAreaLog::Warning("Auto-hide layout %s is not supported", id);
+        layout = FNew->CreatePanelByClassName(QStringLiteral("TFireDockAutoHideLayoutPanel"));
+        break;
       }
       layout->SetID(id);
       FPanels.insert(id, layout);
@@ -140,7 +148,17 @@ public:
         FShow.emplace_back(floating, rect);
     });
   }
-  void AddAutoHideWindow(int32_t, const QString&) override {}
+  void AddAutoHideWindow(int32_t side, const QString& layoutId) override {
+    FSteps.push_back([this, side, layoutId] {
+      auto* layout = qobject_cast<TFireDockAutoHideLayoutPanel*>(Find(layoutId));
+      const auto area = TFireDockPanelArea(side);
+      if (layout == nullptr || side < 0 || side > 3 || FNew->GetAutoHideWindow(area) != nullptr)
+        return TOVTCustomDockAreaLog::Warning("Auto-hide window %s cannot be made", layoutId);
+      auto* window = new TFireDockAutoHideWindow(&FArea, area);
+      FNew->SetAutoHideWindow(area, window);
+      window->SetLayoutPanel(layout);
+    });
+  }
   void SetDockSize(const QString& id, std::optional<float> width, std::optional<float> height) override {
     FSteps.push_back([this, id, width, height] {
       if (TFireDockPanelBase* panel = Find(id)) {

@@ -3,6 +3,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.ListBox.h"
@@ -51,7 +52,8 @@ TEventLogFrame::TEventLogFrame(TContainer& container, QWidget* parent)
   CreateControls();
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) { MessageListener(message); },
-                    {MessageClassOf<TStartupShutdownTaskExecutedMessage>()});
+                    {MessageClassOf<TStartupShutdownTaskExecutedMessage>(),
+                     MessageClassOf<TPreferencesEntryChangedMessage>()});
   FQueueThread = std::thread([this] { Execute(); });
   // Called on every logging thread, before the logger's own filter: only a look at the filter
   // and an append to the queue, which the call keeps alive even while the palette goes.
@@ -92,9 +94,6 @@ void TEventLogFrame::CreateControls() {
   label->setObjectName(QStringLiteral("Label1"));
   label->setFixedWidth(36);
   topLayout->addWidget(label);
-  const TOVTImageList images = Images(TPaletteImages::EventLog);
-  for (std::size_t i = 0; i < FSeverityIcons.size(); ++i)
-    FSeverityIcons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
   // Left to right: errors, information, warnings, details.
   const std::pair<const char*, S> buttons[] = {
       {"ErrorBtn", S::Error}, {"InfoBtn", S::Info}, {"WarningBtn", S::Warning}, {"VerboseBtn", S::Verbose}};
@@ -103,13 +102,13 @@ void TEventLogFrame::CreateControls() {
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(22, 22);
     button->setCheckable(true);
-    SetButtonImage(*button, images, EventLogSeverityImage(severity));
     connect(button, &QAbstractButton::clicked, this, &TEventLogFrame::FilterBtnClick);
     topLayout->addWidget(button);
     FFilterButtons[std::size_t(severity)] = button;
   }
   topLayout->addStretch(1);
   layout->addWidget(top);
+  TakeImages();
 
   FLogView = new TOVTListBox(this);
   FLogView->setObjectName(QStringLiteral("LogView"));
@@ -121,6 +120,26 @@ void TEventLogFrame::CreateControls() {
   FMenuClear = menu->addAction(_(QStringLiteral("Clear")));
   FMenuClear->setObjectName(QStringLiteral("MenuClear"));
   connect(FMenuClear, &QAction::triggered, this, &TEventLogFrame::MenuClearClick);
+}
+
+void TEventLogFrame::TakeImages() {
+  const TOVTImageList images = Images(TPaletteImages::EventLog);
+  for (std::size_t i = 0; i < FSeverityIcons.size(); ++i)
+    FSeverityIcons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
+  for (const S severity : EventLogSeverities)
+    SetButtonImage(*FilterButton(severity), images, EventLogSeverityImage(severity));
+}
+
+void TEventLogFrame::StyleChanged() {
+  TakeImages();
+  FLogView->setUpdatesEnabled(false);
+  for (int row = 0; row < FLogView->count(); ++row) {
+    QListWidgetItem* item = FLogView->item(row);
+    const std::size_t severity = std::size_t(item->type() - QListWidgetItem::UserType);
+    if (severity < FSeverityIcons.size())
+      item->setIcon(FSeverityIcons[severity]);
+  }
+  FLogView->setUpdatesEnabled(true);
 }
 
 // ============================================================================================
@@ -182,9 +201,13 @@ void TEventLogFrame::MenuClearClick() {
 }
 
 void TEventLogFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message))
+  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
     if (task->Value() == TStartupShutdownTask::SessionInit)
       Synchronize([this] { UpdateButtons(); });
+  } else if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
+    if (entry->Value() == TPreferencesEntry::Style)
+      Synchronize([this] { StyleChanged(); });
+  }
 }
 
 // ============================================================================================
@@ -208,8 +231,8 @@ void TEventLogFrame::ProcessLogMsgs(const std::deque<TLogMsg>& messages) {
   const std::size_t skipped = messages.size() > std::size_t(MaxLines) ? messages.size() - MaxLines : 0;
   FLogView->setUpdatesEnabled(false);
   for (auto msg = messages.begin() + std::ptrdiff_t(skipped); msg != messages.end(); ++msg) {
-    auto* item = new QListWidgetItem(msg->Msg);
     const std::size_t severity = std::size_t(msg->Severity);
+    auto* item = new QListWidgetItem(msg->Msg, nullptr, QListWidgetItem::UserType + int(severity));
     if (severity < icons.size())
       item->setIcon(icons[severity]);
     FLogView->addItem(item);

@@ -54,6 +54,9 @@ public:
   // The buttons pressed as the filter says.
   void UpdateButtons();
   void MenuClearClick();
+  // Takes the severity images again, as the style has recoloured them, for the buttons and the
+  // lines already listed.
+  void StyleChanged();
 
 private:
   // What the logging threads reach: they may still hold it while the palette goes.
@@ -63,13 +66,16 @@ private:
   };
 
   void CreateControls();
+  // The severity icons of the lines and the filter buttons' images, from the shared list.
+  void TakeImages();
   void MessageListener(const TMessageBase& message);
   void Execute();
   void ProcessLogMsgs(const std::deque<TLogMsg>& messages);
 
   TOVTListBox* FLogView = nullptr;
   std::array<TOVTTransparentSpeedButton*, 4> FFilterButtons{};
-  // The lines' icons by severity, taken once.
+  // The lines' icons by severity, taken at creation and again when the style changes. A line's
+  // item type is QListWidgetItem::UserType plus its severity.
   std::array<QIcon, 4> FSeverityIcons;
   QAction* FMenuClear = nullptr;
   int32_t FUpdateCount = 0;

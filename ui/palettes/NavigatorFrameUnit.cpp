@@ -119,7 +119,8 @@ TNavigatorFrame::TNavigatorFrame(TContainer& container, QWidget* parent, std::ch
   };
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) { MessageListener(message); },
-                    {MessageClassOf<TDocumentsActiveChangedMessage>(), MessageClassOf<TKeyboardShortcutPressed>()});
+                    {MessageClassOf<TDocumentsActiveChangedMessage>(), MessageClassOf<TKeyboardShortcutPressed>(),
+                     MessageClassOf<TPreferencesEntryChangedMessage>()});
   UpdateControls();
 }
 
@@ -295,6 +296,12 @@ void TNavigatorFrame::SetupViewer() {
   FDocumentViewer->SetBackgroundColor(ThemeColor(4) | 0xFF000000u);
 }
 
+void TNavigatorFrame::StyleChanged() {
+  FDocumentViewer->SetBackgroundColor(ThemeColor(4) | 0xFF000000u);
+  // The next rendering fills the preview's margins with it too.
+  FTarget->SetBackgroundColor(FDocumentViewer->BackgroundColor());
+}
+
 // ============================================================================================
 // TNavigatorFrame - Document and controls
 // ============================================================================================
@@ -312,6 +319,9 @@ void TNavigatorFrame::MessageListener(const TMessageBase& message) {
   } else if (const auto* shortcut = dynamic_cast<const TKeyboardShortcutPressed*>(&message)) {
     if (shortcut->ValueA() == TKeyboardShortcutKind::Custom)
       Synchronize([this, id = shortcut->ValueB()] { ProcessShortcut(id); });
+  } else if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
+    if (entry->Value() == TPreferencesEntry::Style)
+      Synchronize([this] { StyleChanged(); });
   }
 }
 

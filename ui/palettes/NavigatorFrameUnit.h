@@ -79,6 +79,8 @@ public:
   void ResizeTimerTimer();
   void ProcessShortcut(TKeyboardShortcutId id);
   void GlyphPopupMenuPopup();
+  // The viewer's background takes the style's colour again.
+  void StyleChanged();
 
 private:
   void CreateControls();

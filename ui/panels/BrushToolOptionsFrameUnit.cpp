@@ -10,6 +10,7 @@
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "document/Core.DocumentData.h"
@@ -171,7 +172,7 @@ TBrushToolOptionsFrame::TBrushToolOptionsFrame(TContainer& container, QWidget* p
                      MessageClassOf<TGradientLibraryActiveChangedMessage>(), MessageClassOf<TToolsShowPopupMessage>(),
                      MessageClassOf<TDocumentsActiveChangedMessage>(),
                      MessageClassOf<TBrushToolCloneSourceInvalidMessage>(), MessageClassOf<TKeyboardShortcutPressed>(),
-                     MessageClassOf<TToolsResetMessage>()});
+                     MessageClassOf<TPreferencesEntryChangedMessage>(), MessageClassOf<TToolsResetMessage>()});
   FBrushControlsArrangement->Init(FBrushControlsLayout);
 }
 
@@ -515,6 +516,11 @@ void TBrushToolOptionsFrame::KeyboardShortcutPressed(uint32_t id) {
   }
 }
 
+void TBrushToolOptionsFrame::ResetPreviewColors() {
+  FPresetPreviewSettings.SetDefaultColors();
+  FPresetPreviewStrokeSettings.SetDefaultColors();
+}
+
 void TBrushToolOptionsFrame::MessageListener(const TMessageBase& message) {
   if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
     if (task->Value() == TStartupShutdownTask::SessionInit) {
@@ -580,5 +586,8 @@ void TBrushToolOptionsFrame::MessageListener(const TMessageBase& message) {
   } else if (const auto* reset = dynamic_cast<const TToolsResetMessage*>(&message)) {
     if (reset->Value() == TToolName::Brush)
       UpdateMode();
+  } else if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
+    if (entry->Value() == TPreferencesEntry::Style)
+      Synchronize([this] { ResetPreviewColors(); });
   }
 }

@@ -56,6 +56,9 @@ public:
   // Above 0 while the frame writes into the brush selector or through it into the library.
   int32_t SelectorUpdateCount() const { return FSelectorUpdateCount; }
   TOVTBrushSelector* BrushSelector() const { return FBrushSelector; }
+  // The preview requests of the preset boxes and of the variants' drop-down strokes.
+  const TPreviewSettings& PresetPreviewSettings() const { return FPresetPreviewSettings; }
+  const TPreviewSettings& PresetPreviewStrokeSettings() const { return FPresetPreviewStrokeSettings; }
 
   // Shows the library's active category and variant in the brush selector.
   void UpdateSelector();
@@ -92,6 +95,8 @@ private:
   // Writes into the brush tool with the count raised, then shows its mode again.
   void WriteTool(const std::function<void(IBrushTool&)>& write);
   bool CanHandleShortcut() const;
+  // Both preview requests take the default colours again (the style changed).
+  void ResetPreviewColors();
   void MessageListener(const TMessageBase& message);
   QString _(const QString& text) const;
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -13,11 +14,14 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -43,6 +47,8 @@ protected:
     Messenger->SubscribeToMessage(MessageClassOf<TSingleInstanceCmdLineArgMessage>(),
                                   [this](const void*, const TMessageBase& message) {
                                     Received.append(static_cast<const TSingleInstanceCmdLineArgMessage&>(message).Value());
+                                    if (OnReceived)
+                                      OnReceived();
                                   });
   }
 
@@ -69,6 +75,8 @@ protected:
   QTemporaryDir Folder;
   std::shared_ptr<TMessenger> Messenger = std::make_shared<TMessenger>();
   QStringList Received;
+  // Runs in the listener, after the argument was added to Received.
+  std::function<void()> OnReceived;
 };
 
 } // namespace
@@ -88,6 +96,39 @@ TEST_F(SingleInstanceLocalSocket, ASecondStartHandsItsArgumentsOverWholeAndInOrd
   EXPECT_FALSE(StartLater({QStringLiteral("/tmp/late.png")}));
   ASSERT_TRUE(PumpUntil([&] { return Received.size() == 4; }));
   EXPECT_EQ(Received.last(), QStringLiteral("/tmp/late.png"));
+}
+
+// The first argument's handling runs a loop of its own, as an import's modal report does: the
+// start that sent it goes meanwhile, and another start comes. The first start's later
+// arguments are not lost with its socket, the other start is answered at once, and its
+// argument waits behind the first start's.
+TEST_F(SingleInstanceLocalSocket, ArgumentsThatComeWhileOneIsHandledAreAllHandledInOrder) {
+  TSingleInstanceLocalSocket first(Messenger, Options());
+  ASSERT_TRUE(first.IsFirst(true));
+  first.DeliverArguments();
+  bool thirdWasFirst = true;
+  int handlingNow = 0, mostAtOnce = 0;
+  OnReceived = [&] {
+    const struct TDepth {
+      int& Now;
+      ~TDepth() { --Now; }
+    } depth{++handlingNow};
+    mostAtOnce = std::max(mostAtOnce, handlingNow);
+    if (Received.size() != 1)
+      return;
+    QEventLoop modal;
+    QTimer::singleShot(300, &modal, [&] {
+      thirdWasFirst = StartLater({QStringLiteral("/tmp/third.grd")});
+      modal.quit();
+    });
+    modal.exec();
+  };
+  EXPECT_FALSE(StartLater({QStringLiteral("/tmp/one.pbv"), QStringLiteral("/tmp/two.grd")}));
+  ASSERT_TRUE(PumpUntil([&] { return Received.size() == 3; }));
+  EXPECT_FALSE(thirdWasFirst);
+  EXPECT_EQ(Received, (QStringList{QStringLiteral("/tmp/one.pbv"), QStringLiteral("/tmp/two.grd"),
+                                   QStringLiteral("/tmp/third.grd")}));
+  EXPECT_EQ(mostAtOnce, 1);
 }
 
 TEST_F(SingleInstanceLocalSocket, AnsweringTwiceIsFalse) {

@@ -66,6 +66,7 @@ public:
 // The palettes the program has today: the buttons and options bars, the tools and four palettes.
 class TLayoutRunFactory : public IDefaultPalettesFactory, public ICustomPalettesFactory {
 public:
+  std::unique_ptr<TOVTDockFrame> CreateNew(const QString&, const TCustomPaletteCommand&) override { return nullptr; }
   std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() override {
     std::vector<std::unique_ptr<TOVTDockFrame>> frames;
     if (!Custom) {

@@ -91,6 +91,7 @@ TEST(TPreferences, TheServiceAddressesAreEmptyByDefault) {
       {E::SupportAddress, "SupportAddress", TPreferencesGroup::General},
       {E::PrivacyAddress, "PrivacyAddress", TPreferencesGroup::General},
       {E::BetaPortalAddress, "BetaPortalAddress", TPreferencesGroup::General},
+      {E::MakerAddress, "MakerAddress", TPreferencesGroup::General},
   };
   TPreferences preferences;
   for (const TCase& c : cases) {
@@ -100,7 +101,8 @@ TEST(TPreferences, TheServiceAddressesAreEmptyByDefault) {
   }
   EXPECT_EQ(int(E::ReportServiceAddress), 72);
   EXPECT_EQ(int(E::BetaPortalAddress), 78);
-  EXPECT_EQ(PreferencesEntryCount, 79);
+  EXPECT_EQ(int(E::MakerAddress), 79);
+  EXPECT_EQ(PreferencesEntryCount, 80);
 }
 
 // The program never writes a service address of its own; one the user wrote into the file is

@@ -60,7 +60,11 @@ TEST_F(StandInPresetSelector, TheMenuListsTheKindsLibraryAndChoosesTheActiveItem
   std::unique_ptr<QMenu> menu(Helper.CreatePresetMenu(TPresetManagerSelector::Imagestamp, nullptr));
   ASSERT_TRUE(menu);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 4);
+  // The library's four stamps, then the capture, which has no selection to capture here.
+  ASSERT_EQ(actions.size(), 6);
+  EXPECT_TRUE(actions[4]->isSeparator());
+  EXPECT_EQ(actions[5]->objectName(), QStringLiteral("CaptureImagestampItem"));
+  EXPECT_FALSE(actions[5]->isEnabled());
   EXPECT_EQ(actions[1]->text(), QStringLiteral("Squares"));
   EXPECT_TRUE(actions[0]->isChecked());
   EXPECT_FALSE(actions[1]->isChecked());

@@ -142,7 +142,36 @@ TEST(GradientRendererCacheTest, QuantisesToTenThousandthsAndFillsOnce) {
   EXPECT_FALSE(cache.Initialized());
   EXPECT_FLOAT_EQ(cache.GetColor(0.25f).R, 0.25f);
   EXPECT_FLOAT_EQ(cache.GetColor(0.33333f).R, 0.3333f);
-  EXPECT_EQ(calls, 10001);
+  // A few colours are computed on their own; the table waits until as many as it holds were.
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(cache.Initialized());
+  for (int32_t i = 0; i < 10001; ++i)
+    EXPECT_FLOAT_EQ(cache.GetColor(float(i) / 10000.0f).R, float(i) / 10000.0f);
+  EXPECT_TRUE(cache.Initialized());
+  EXPECT_EQ(calls, 10001 + 10001);
+  EXPECT_FLOAT_EQ(cache.GetColor(0.33333f).R, 0.3333f);
+  EXPECT_EQ(calls, 10001 + 10001);
+}
+
+// Colours computed alone for a short row, and from the table once a long row used up their
+// budget, are the table's.
+TEST(GradientRendererTest, ShortAndLongRowsGiveTheTablesColours) {
+  TGradientRenderer r(CustomGradient(), RedStop, BlueStop, 0, 0, 340, 0, 0, false, TGradientType::Linear);
+  std::vector<TGradientColor> shortRow(340), longRow(20000);
+  r.GetColorRow(0, 0, 340, shortRow.data());
+  TGradientRenderer filled(CustomGradient(), RedStop, BlueStop, 0, 0, 340, 0, 0, false, TGradientType::Linear);
+  const TGradientColor* table = filled.CustomColors();
+  std::vector<float> positions(340);
+  r.GetPositionRow(0, 0, 340, positions.data());
+  for (int32_t i = 0; i < 340; ++i)
+    ASSERT_EQ(shortRow[size_t(i)], table[TGradientRendererCache::Index(positions[size_t(i)])]) << i;
+  // Past the table's size in colours computed alone, the rest come from the table.
+  r.GetColorRow(-10000, 0, 20000, longRow.data());
+  for (int32_t i = 0; i < 340; ++i)
+    ASSERT_EQ(longRow[size_t(i + 10000)], shortRow[size_t(i)]) << i;
+  r.GetColorRow(0, 0, 340, shortRow.data());
+  for (int32_t i = 0; i < 340; ++i)
+    ASSERT_EQ(shortRow[size_t(i)], table[TGradientRendererCache::Index(positions[size_t(i)])]) << i;
 }
 
 TEST(GradientRendererTest, RowsMatchSinglePixels) {

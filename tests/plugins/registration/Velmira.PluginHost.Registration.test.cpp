@@ -40,7 +40,7 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
             QStringList({"TPluginLanguageBlockFactory", "TPluginHostBlockFactory", "TPluginDocumentBlockFactory",
                          "TPluginDialogsBlockFactory", "TPluginMemoryBlockFactory", "TPluginHostLayerBlockFactory",
                          "TPluginHostDataAccessBlockFactory", "TPluginMenuItemBlockFactory",
-                         "TPluginConvertBlockFactory", "TPluginGuidesBlockFactory", "TPluginSelectionBlockFactory",
+                         "TPluginDlgMgrBlockFactory", "TPluginConvertBlockFactory", "TPluginGuidesBlockFactory", "TPluginSelectionBlockFactory",
                          "TPluginHostPixelFetcherBlockFactory", "TPluginAreaIteratorBlockFactory",
                          "TPluginHostSelectionChannelBlockFactory", "TPluginSettingsStorageBlockFactory",
                          "TPluginNotificationDialogBlockFactory", "TPluginPreferencesPageBlockFactory",
@@ -56,7 +56,7 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(PLUGIN_BLOCK_HOST), nullptr);
   for (int32_t id : {PLUGIN_BLOCK_DOCUMENT, PLUGIN_BLOCK_MEMORY, PLUGIN_BLOCK_LAYER, PLUGIN_BLOCK_DATA_ACCESS,
                      PLUGIN_BLOCK_CONVERT, PLUGIN_BLOCK_GUIDES, PLUGIN_BLOCK_SELECTION, PLUGIN_BLOCK_PIXEL_FETCHER,
-                     PLUGIN_BLOCK_AREA_ITERATOR, PLUGIN_BLOCK_SELECTION_CHANNEL, PLUGIN_BLOCK_EXIF, PLUGIN_BLOCK_DIALOGS,
+                     PLUGIN_BLOCK_AREA_ITERATOR, PLUGIN_BLOCK_SELECTION_CHANNEL, PLUGIN_BLOCK_EXIF, PLUGIN_BLOCK_DIALOGS, PLUGIN_BLOCK_DIALOG_MANAGER,
                      PLUGIN_BLOCK_MENU_ITEM, PLUGIN_BLOCK_SETTINGS_STORAGE, PLUGIN_BLOCK_NOTIFICATION_DIALOG,
                      PLUGIN_BLOCK_PREFERENCES_PAGE, PLUGIN_BLOCK_UI_AUTOMATION, PLUGIN_BLOCK_FONTS})
     EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(id), nullptr) << id;

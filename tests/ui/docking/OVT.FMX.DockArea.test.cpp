@@ -8,7 +8,9 @@
 #include "tests/ui/docking/PaletteLayoutKit.h"
 #include "ui/docking/Velmira.Palettes.DockAreaLoader.h"
 #include "ui/docking/Velmira.Palettes.DockAreaSaver.h"
+#include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingTitleBar.h"
@@ -79,10 +81,29 @@ protected:
     return dynamic_cast<TFireDockControlPanel*>(Area.LayoutEngine()->GetControlPanelByID(id));
   }
 
-  TSessionValues Save() {
+  TSessionValues Save() { return SaveOf(Area); }
+  static TSessionValues SaveOf(TOVTDockArea& area) {
     TSessionValues values;
-    EXPECT_TRUE(TPalettesDockAreaSaver(Area).SaveTo(values));
+    EXPECT_TRUE(TPalettesDockAreaSaver(area).SaveTo(values));
     return values;
+  }
+
+  // A second area with the same palettes on a site of its own, for what this one saved; it
+  // hands the frames back to the test when it goes.
+  struct TOtherArea {
+    QWidget Site;
+    TOVTDockArea Area{&Site};
+    ~TOtherArea() {
+      for (TFireDockControlPanel* panel : Area.LayoutEngine()->ControlPanelList())
+        panel->SetContent(nullptr);
+    }
+  };
+  std::unique_ptr<TOtherArea> OtherArea() {
+    auto other = std::make_unique<TOtherArea>();
+    other->Site.resize(Site.size());
+    for (const QString& id : DockPaletteIDs())
+      other->Area.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+    return other;
   }
 };
 
@@ -330,3 +351,73 @@ TEST_F(OVTDockArea, FloatingWindowsRoundTripAndComeBackOnTheDesktop) {
 }
 
 } // namespace
+
+// Two floating windows and a group hidden at the left edge save, load into a fresh area and save
+// again unchanged; a hidden side outside 0..3 fails the load and keeps the arrangement.
+TEST_F(OVTDockArea, AnAutoHiddenGroupRoundTripsBesideFloatingWindows) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  Site.show();
+  Area.SetDockPanelFloat(Panel("layers"), true);
+  Area.SetDockPanelFloat(Panel("tools"), true);
+  Area.SetDockPanelAutoHide(Panel("colors"), true);
+  ASSERT_TRUE(Panel("colors")->IsAutoHide());
+  const TFireDockPanelArea side = Area.GetDockPanelArea(Panel("colors"));
+  ASSERT_NE(Area.LayoutEngine()->GetAutoHideWindow(side), nullptr);
+  const TSessionValues saved = Save();
+  QString hidden;
+  for (const auto& [key, value] : saved) {
+    if (key.endsWith(".Type") && value == "AutoHide")
+      hidden = key.chopped(5);
+  }
+  ASSERT_FALSE(hidden.isEmpty());
+  EXPECT_EQ(saved.at(hidden + ".DockArea"), QString::number(int(side)));
+  ASSERT_EQ(saved.count("Window1.Type"), 1u);
+
+  const std::unique_ptr<TOtherArea> fresh = OtherArea();
+  fresh->Site.show();
+  TOVTDockArea& other = fresh->Area;
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  auto* colors = dynamic_cast<TFireDockControlPanel*>(other.LayoutEngine()->GetControlPanelByID("colors"));
+  ASSERT_NE(colors, nullptr);
+  EXPECT_TRUE(colors->IsAutoHide());
+  TFireDockAutoHideWindow* window = other.LayoutEngine()->GetAutoHideWindow(side);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->TabBar()->GetPanelCount(), 1);
+  EXPECT_EQ(other.FloatingWindows().size(), 2u);
+  EXPECT_EQ(Differences(SaveOf(other), saved), "");
+
+  TSessionValues badSide = saved;
+  badSide[hidden + ".DockArea"] = "4";
+  TLogLines log;
+  EXPECT_FALSE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(badSide));
+  EXPECT_EQ(Differences(SaveOf(other), saved), "");
+}
+
+// A document layout loads as one and saves back as one, with the group it holds.
+TEST_F(OVTDockArea, ADocumentLayoutLoadsAsOneAndSavesBackTheSame) {
+  AddPalettes();
+  TSessionValues values = StandardLayoutValues();
+  values["Layout2.Children0"] = "Layout5";
+  values["Layout5.ID"] = "Layout5";
+  values["Layout5.Type"] = "Document";
+  values["Layout5.Parent"] = "Layout2";
+  values["Layout5.Width"] = "260";
+  values["Layout5.Height"] = "280";
+  values["Layout5.Horizontal"] = "True";
+  values["Layout5.Children0"] = "Layout3";
+  values["Layout3.Parent"] = "Layout5";
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(values));
+  TFireDockPanelBase* group = Panel("colors")->GetParentPanel();
+  ASSERT_NE(group, nullptr);
+  EXPECT_NE(qobject_cast<TFireDockDocumentLayoutPanel*>(group->GetParentPanel()), nullptr);
+  const TSessionValues saved = Save();
+  int documents = 0;
+  for (const auto& [key, value] : saved)
+    documents += key.endsWith(".Type") && value == "Document" ? 1 : 0;
+  EXPECT_EQ(documents, 1);
+  const std::unique_ptr<TOtherArea> other = OtherArea();
+  ASSERT_TRUE(TPalettesDockAreaLoader(other->Area, nullptr).LoadFrom(saved));
+  EXPECT_EQ(Differences(SaveOf(other->Area), saved), "");
+}

@@ -36,6 +36,11 @@ public:
       throw EVelmiraError(QStringLiteral("the file is locked"));
     ++Deleted;
   }
+  void SetTitle(const QString& value) override { setWindowTitle(value); }
+  bool AddCommand(const TCustomPaletteCommand&) override { return false; }
+  bool RemoveCommand() override { return false; }
+  int32_t GetCommandCount() const override { return 0; }
+  QString GetCommandCaption(int32_t) const override { return {}; }
   bool DeleteFails = false;
   int Deleted = 0;
 
@@ -46,6 +51,7 @@ private:
 class TRegistryTestFactory : public IDefaultPalettesFactory, public ICustomPalettesFactory {
 public:
   std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() override { return std::move(Frames); }
+  std::unique_ptr<TOVTDockFrame> CreateNew(const QString&, const TCustomPaletteCommand&) override { return nullptr; }
   std::vector<std::unique_ptr<TOVTDockFrame>> Frames;
 };
 

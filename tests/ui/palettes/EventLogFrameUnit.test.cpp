@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ListBox.h"
@@ -123,6 +124,46 @@ TEST_F(EventLogFrame, KeepsTheLastTenThousandLines) {
   }
   EXPECT_EQ(Frame->LogView()->count(), TEventLogFrame::MaxLines);
   EXPECT_EQ(Lines().first(), QStringLiteral("{TEventLogTag} line 1"));
+}
+
+// A change of style recolours the shared images: the buttons and the lines listed take them
+// again, each line its own severity's; another preference leaves them.
+QRgb EventLogShade(TZTKLoggerSeverity severity, int blue) {
+  // The kit answers a list past its own with the one at its remainder.
+  const auto list = TPaletteImages(int(TPaletteImages::EventLog) % TShadedPaletteImages::Lists);
+  return TShadedPaletteImages::Shade(list, EventLogSeverityImage(severity), blue);
+}
+
+TEST_F(EventLogFrame, TheIconsFollowTheStyle) {
+  Shown({S::Error, S::Warning, S::Info});
+  TTestLog::Warning("warning");
+  TTestLog::Error("error");
+  TTestLog::Info("info");
+  ASSERT_TRUE(WaitForLines(3));
+  const auto lineShades = [this] {
+    std::vector<QRgb> shades;
+    for (int i = 0; i < Frame->LogView()->count(); ++i)
+      shades.push_back(TShadedPaletteImages::ShadeOf(Frame->LogView()->item(i)->icon()));
+    return shades;
+  };
+  const auto expected = [](int blue) {
+    std::vector<QRgb> shades;
+    for (const S severity : {S::Warning, S::Error, S::Info})
+      shades.push_back(EventLogShade(severity, blue));
+    return shades;
+  };
+  EXPECT_EQ(lineShades(), expected(200));
+  Services.Images->Recolour(90);
+  Services.Messenger->SendMessage(nullptr, TPreferencesEntryChangedMessage(TPreferencesEntry::HistoryCount));
+  EXPECT_EQ(lineShades(), expected(200));
+  Services.Messenger->SendMessage(nullptr, TPreferencesEntryChangedMessage(TPreferencesEntry::Style));
+  EXPECT_EQ(lineShades(), expected(90));
+  for (const S severity : {S::Error, S::Warning, S::Info, S::Verbose})
+    EXPECT_EQ(TShadedPaletteImages::ShadeOf(Frame->FilterButton(severity)->icon()), EventLogShade(severity, 90));
+  // Lines after the change take the new icons.
+  TTestLog::Error("later");
+  ASSERT_TRUE(WaitForLines(4));
+  EXPECT_EQ(lineShades().back(), EventLogShade(S::Error, 90));
 }
 
 using EventLogFrameThreads = EventLogFrame;

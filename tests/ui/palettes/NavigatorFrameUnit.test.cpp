@@ -10,6 +10,7 @@
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.RadioButton.h"
 #include "ui/palettes/NavigatorFrameOptionsUnit.h"
@@ -263,6 +264,21 @@ TEST_F(NavigatorFrame, TinyAndThinDocumentsGiveAPixelOrNoPreview) {
   EXPECT_FALSE(Frame->BottomLayout()->isEnabled());
 }
 
+// The viewer's background is the style's fourth colour, again after a change of style (and
+// only of the style).
+TEST_F(NavigatorFrame, TheBackgroundFollowsTheStyle) {
+  const TOVTFMXStyleType before = GetStyleType();
+  for (const TOVTFMXStyleType style : {TOVTFMXStyleType::Dark, TOVTFMXStyleType::Light}) {
+    SetStyleType(style);
+    Frame->DocumentViewer()->SetBackgroundColor(0xFF010203u);
+    Services->Messenger->SendMessage(nullptr, TPreferencesEntryChangedMessage(TPreferencesEntry::HistoryCount));
+    EXPECT_EQ(Frame->DocumentViewer()->BackgroundColor(), 0xFF010203u);
+    Services->Messenger->SendMessage(nullptr, TPreferencesEntryChangedMessage(TPreferencesEntry::Style));
+    EXPECT_EQ(Frame->DocumentViewer()->BackgroundColor(), ThemeColor(style, 4) | 0xFF000000u) << int(style);
+  }
+  SetStyleType(before);
+}
+
 TEST_F(NavigatorFrame, ResizesWithinTheDelayRenderOnceAndCallsForOtherDocumentsAreIgnored) {
   Open(1, 800, 600);
   Drain();
@@ -315,7 +331,8 @@ TEST_F(NavigatorFrameStress, JobsRunWhileTheCanvasZoomsAndScrollsWithResetsAndSt
     Canvas->SetOffsetVert(float(-(round % 5) * 15));
     Frame->UpdatePreview(1);
     Frame->UpdateViewBox(1);
-    if (round % 10 == 9)
+    // Resets fall between jobs, never last: a reset drops the jobs queued before it.
+    if (round % 10 == 5)
       Frame->Reset(1);
     for (int i = 0; i < 3; ++i) {
       QApplication::processEvents();

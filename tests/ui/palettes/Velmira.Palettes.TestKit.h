@@ -320,15 +320,20 @@ class TShadedPaletteImages : public IPaletteImages {
 public:
   static constexpr int Count = 100;
   static constexpr int Lists = 5;
-  TShadedPaletteImages() {
-    for (int list = 0; list < Lists; ++list)
+  TShadedPaletteImages() { Recolour(200); }
+  // Every list drawn anew in another blue, as a change of style recolours the shared lists.
+  void Recolour(int blue) {
+    for (int list = 0; list < Lists; ++list) {
+      TOVTImageList images;
       for (int i = 0; i < Count; ++i) {
         QPixmap square(8, 8);
-        square.fill(Shade(TPaletteImages(list), i));
-        FLists[size_t(list)].Add(QIcon(square));
+        square.fill(Shade(TPaletteImages(list), i, blue));
+        images.Add(QIcon(square));
       }
+      FLists[size_t(list)] = std::move(images);
+    }
   }
-  static QRgb Shade(TPaletteImages list, int index) { return qRgb(index, int(list) * 60, 200); }
+  static QRgb Shade(TPaletteImages list, int index, int blue = 200) { return qRgb(index, int(list) * 60, blue); }
   // The shade of an icon drawn at 8 x 8.
   static QRgb ShadeOf(const QIcon& icon) { return icon.pixmap(8, 8).toImage().pixel(0, 0); }
   TOVTImageList Get(TPaletteImages list) override { return FLists[size_t(list) % Lists]; }

@@ -2,10 +2,12 @@
 
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "ui/controls/OVT.FMX.BrushSelector.h"
@@ -20,7 +22,9 @@
 #include <QMenu>
 #include <QWindow>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -380,6 +384,43 @@ TEST_F(BrushToolOptionsFrame, ThePresetBoxesFollowTheirLibraries) {
   Frame->findChild<TOVTPresetComboBox*>(QStringLiteral("BrushCapturedBox"))->OnUpdateItem(unknownCaptured);
   EXPECT_TRUE(log.Contains(QStringLiteral("{TBrushToolOptionsFrame} Invalid update captured ") +
                            PresetIDToString(unknownCaptured.ID())));
+}
+
+// A style change announced from another thread gives both preview requests (the boxes' and the
+// drop-down strokes') the default colours again, on the main thread; other entries leave them.
+TEST_F(BrushToolOptionsFrame, TheStyleResetsBothPreviewColoursOnTheMainThread) {
+  auto& settings = const_cast<TPreviewSettings&>(Frame->PresetPreviewSettings());
+  auto& strokes = const_cast<TPreviewSettings&>(Frame->PresetPreviewStrokeSettings());
+  const QSize strokeSize = strokes.Size;
+  const auto paint = [&] {
+    settings.Color = strokes.Color = 0xFF123456u;
+    settings.Fill = strokes.Fill = 0xFF654321u;
+  };
+  const auto announce = [&](TPreferencesEntry entry) {
+    std::atomic<bool> sent{false};
+    std::thread sender([&] {
+      Services.Messenger->SendMessage(this, TPreferencesEntryChangedMessage(entry));
+      sent = true;
+    });
+    EXPECT_TRUE(ServeMainThreadUntil([&] { return sent.load(); }, std::chrono::seconds(10)));
+    sender.join();
+  };
+  paint();
+  announce(TPreferencesEntry::HistoryCount);
+  EXPECT_EQ(settings.Color, 0xFF123456u);
+  EXPECT_EQ(strokes.Fill, 0xFF654321u);
+  announce(TPreferencesEntry::Style);
+  for (const TPreviewSettings* each : {&settings, &strokes}) {
+    EXPECT_EQ(each->Color, TPreviewSettings::DefaultColor);
+    EXPECT_EQ(each->Fill, TPreviewSettings::DefaultFill);
+  }
+  EXPECT_EQ(strokes.Size, strokeSize) << "only the colours";
+  EXPECT_TRUE(strokes.Flags.Contains(TPreviewFlag::Stroke));
+  // On the main thread the change is taken at once.
+  paint();
+  Services.Messenger->SendMessage(this, TPreferencesEntryChangedMessage(TPreferencesEntry::Style));
+  EXPECT_EQ(strokes.Color, TPreviewSettings::DefaultColor);
+  EXPECT_EQ(settings.Fill, TPreviewSettings::DefaultFill);
 }
 
 TEST_F(BrushToolOptionsFrame, TheBrushPaletteButtonOpensNothingWithoutPalettes) {

@@ -21,6 +21,7 @@ void TFireDockPanelManagerBase::ShowDockPanel(TFireDockPanelBase*, bool) {}
 void TFireDockPanelManagerBase::CloseDockPanel(TFireDockPanelBase*) {}
 void TFireDockPanelManagerBase::SetDockPanelFloat(TFireDockPanelBase*, bool) {}
 void TFireDockPanelManagerBase::SetDockPanelAutoHide(TFireDockPanelBase*, bool) {}
+void TFireDockPanelManagerBase::CloseAutoHidePanels(bool) {}
 void TFireDockPanelManagerBase::ToggleDockPanelFloat(TFireDockPanelBase*) {}
 void TFireDockPanelManagerBase::SetActiveDockPanel(TFireDockPanelBase*, bool) {}
 void TFireDockPanelManagerBase::NotifyFocusChanged() {}

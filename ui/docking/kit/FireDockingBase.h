@@ -108,6 +108,8 @@ public:
   virtual void CloseDockPanel(TFireDockPanelBase* panel);
   virtual void SetDockPanelFloat(TFireDockPanelBase* panel, bool floating);
   virtual void SetDockPanelAutoHide(TFireDockPanelBase* panel, bool autoHide);
+  // Collapses the shown auto-hidden panel of every side.
+  virtual void CloseAutoHidePanels(bool animated);
   // Sends a panel or a group between its docked and floating places.
   virtual void ToggleDockPanelFloat(TFireDockPanelBase* panel);
   virtual void SetActiveDockPanel(TFireDockPanelBase* panel, bool active);

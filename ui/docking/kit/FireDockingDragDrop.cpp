@@ -127,7 +127,7 @@ void TFireDockDragDropObject::StartDrag() {
 }
 
 void TFireDockDragDropObject::InitDrag(TFireDockPanelBase* panel, QPoint pos, const QRect& rect) {
-  FScreenRects.clear();
+  ForgetKept();
   FDockPanel = panel;
   FSnapPoint = pos;
   FLastPos = pos;
@@ -307,7 +307,7 @@ bool TFireDockDragDropObject::TryTarget(TFireDockPanelBase* root, QPoint point) 
   }
   const QRect r = ScreenRectOf(p);
   if (auto* group = qobject_cast<TFireDockTabbedLayoutPanel*>(p);
-      group != nullptr && group->CanDockInRect(r, point) && CanAttach(group)) {
+      group != nullptr && KeptCanDockInRect(*group, point) && KeptCanAttach(group)) {
     FAttach = true;
     FTargetPanel = group;
     FContainerRect = r;
@@ -315,14 +315,17 @@ bool TFireDockDragDropObject::TryTarget(TFireDockPanelBase* root, QPoint point) 
   }
   if (FindDockArea(r, point, p, p != root)) {
     FTargetPanel = p;
-    FContainerRect = DockPreviewRect(FDockPanel, FTargetArea, p);
+    FContainerRect = KeptDockPreviewRect(FTargetArea, p);
     return true;
   }
   return false;
 }
 
 bool TFireDockDragDropObject::FindDockArea(const QRect& r, QPoint point, TFireDockPanelBase* panel, bool isChild) {
-  const double s = GetControlScale(FDockPanel.data());
+  if (FScale <= 0) {
+    FScale = GetControlScale(FDockPanel.data());
+  }
+  const double s = FScale;
   double best = RoundToInt32(SiteBand * s);
   double k = RoundToInt32(s);
   if (isChild && !FFloatable) {
@@ -368,7 +371,7 @@ bool TFireDockDragDropObject::FindDockArea(const QRect& r, QPoint point, TFireDo
       taken = true;
     }
   }
-  return taken && CanDockAt(panel, isChild, FTargetArea, false);
+  return taken && KeptCanDockAt(panel, isChild, FTargetArea);
 }
 
 bool TFireDockDragDropObject::CanDockAt(TFireDockPanelBase* target, bool isChild, TFireDockPanelArea area,
@@ -412,6 +415,56 @@ bool TFireDockDragDropObject::CanAttach(TFireDockPanelBase* target) const {
     return layout->CanDock(TFireDockPanelArea::InsideDockPanelArea, FDockPanel, false);
   }
   return true;
+}
+
+void TFireDockDragDropObject::ForgetKept() {
+  FScale = 0;
+  FScreenRects.clear();
+  FAnswers.clear();
+  FPreviewRects.clear();
+  FDockInRects.clear();
+}
+
+bool TFireDockDragDropObject::KeptCanDockAt(TFireDockPanelBase* target, bool isChild, TFireDockPanelArea area) {
+  const QPair<const TFireDockPanelBase*, int> key(target, int(area) | (isChild ? 0x10 : 0));
+  const auto found = FAnswers.constFind(key);
+  if (found != FAnswers.constEnd()) {
+    return *found;
+  }
+  const bool answer = CanDockAt(target, isChild, area, false);
+  FAnswers.insert(key, answer);
+  return answer;
+}
+
+bool TFireDockDragDropObject::KeptCanAttach(TFireDockPanelBase* target) {
+  const QPair<const TFireDockPanelBase*, int> key(target, 0x20);
+  const auto found = FAnswers.constFind(key);
+  if (found != FAnswers.constEnd()) {
+    return *found;
+  }
+  const bool answer = CanAttach(target);
+  FAnswers.insert(key, answer);
+  return answer;
+}
+
+QRect TFireDockDragDropObject::KeptDockPreviewRect(TFireDockPanelArea area, TFireDockPanelBase* target) {
+  const QPair<const TFireDockPanelBase*, int> key(target, int(area));
+  const auto found = FPreviewRects.constFind(key);
+  if (found != FPreviewRects.constEnd()) {
+    return *found;
+  }
+  const QRect rect = DockPreviewRect(FDockPanel, area, target);
+  FPreviewRects.insert(key, rect);
+  return rect;
+}
+
+bool TFireDockDragDropObject::KeptCanDockInRect(const TFireDockTabbedLayoutPanel& group, QPoint point) {
+  auto found = FDockInRects.constFind(&group);
+  if (found == FDockInRects.constEnd()) {
+    const TFireDockTabbedLayoutPanel::TDockInRects rects = group.DockInRects();
+    found = FDockInRects.insert(&group, {rects.Title, rects.Tabs});
+  }
+  return found->first.contains(point) || found->second.contains(point);
 }
 
 QRect TFireDockDragDropObject::DockPreviewRect(TFireDockPanelBase* panel, TFireDockPanelArea area,
@@ -533,7 +586,7 @@ void TFireDockDragDropObject::StopDrag() {
 }
 
 void TFireDockDragDropObject::DoStopDrag() {
-  FScreenRects.clear();
+  ForgetKept();
   FDockPanel = nullptr;
   FTargetPanel = nullptr;
   FStartDrag = false;

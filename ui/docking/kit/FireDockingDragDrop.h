@@ -14,8 +14,11 @@
 #include <QRect>
 #include <QWidget>
 
+#include <utility>
+
 class TFireDockPanelManager;
 class TFireDockWindow;
+class TFireDockTabbedLayoutPanel;
 class TFireDockDragDropObject;
 
 // The drop preview: a child of the window that holds the target, painted at half opacity in
@@ -97,6 +100,13 @@ private:
   QRect ScreenRectOf(TFireDockPanelBase* panel);
   bool CanDockAt(TFireDockPanelBase* target, bool isChild, TFireDockPanelArea area, bool inside) const;
   bool CanAttach(TFireDockPanelBase* target) const;
+  // The answers and rectangles of one drag, kept for its length: the tree does not change
+  // while a panel is dragged, and only the dragged window moves.
+  bool KeptCanDockAt(TFireDockPanelBase* target, bool isChild, TFireDockPanelArea area);
+  bool KeptCanAttach(TFireDockPanelBase* target);
+  QRect KeptDockPreviewRect(TFireDockPanelArea area, TFireDockPanelBase* target);
+  bool KeptCanDockInRect(const TFireDockTabbedLayoutPanel& group, QPoint point);
+  void ForgetKept();
   void UpdateHighlight();
   void FreeHighlight();
   // The move loop ended: the drop and the stop asked for meanwhile run now.
@@ -119,6 +129,12 @@ private:
   bool FDockable = false;
   bool FUseAlphaDragDrop = true;
   QHash<const TFireDockPanelBase*, QRect> FScreenRects;
+  // The dragged panel's display scale; 0 until first asked in a drag.
+  double FScale = 0;
+  // By target and a code of the question (area, child, attach).
+  QHash<QPair<const TFireDockPanelBase*, int>, bool> FAnswers;
+  QHash<QPair<const TFireDockPanelBase*, int>, QRect> FPreviewRects;
+  QHash<const TFireDockPanelBase*, std::pair<QRect, QRect>> FDockInRects;
   TFireDockPanelAreas FAllowedAreas;
   TFireDockInsideDockAreas FAllowedInsideAreas;
   QRect FDragFrameRect;

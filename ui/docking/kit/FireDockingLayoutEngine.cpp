@@ -1,7 +1,9 @@
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 
+#include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingMainFormLayout.h"
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
@@ -18,6 +20,9 @@ using Kind = TFireDockLayoutPanel::Kind;
 bool Holds(const std::vector<const TFireDockPanelBase*>& keep, const TFireDockPanelBase* panel) {
   return std::find(keep.begin(), keep.end(), panel) != keep.end();
 }
+
+constexpr TFireDockPanelArea EngineSides[] = {TFireDockPanelArea::LeftDockPanelArea, TFireDockPanelArea::RightDockPanelArea,
+                                        TFireDockPanelArea::TopDockPanelArea, TFireDockPanelArea::BottomDockPanelArea};
 
 bool IsSplitWithOneChild(const TFireDockPanelBase* panel) {
   const auto* split = dynamic_cast<const TFireDockSplitLayoutPanel*>(panel);
@@ -40,13 +45,62 @@ void TFireDockLayoutEngine::Init() {
 }
 
 void TFireDockLayoutEngine::UpdateDockSite() {
-  if (FRootSplitPanel == nullptr) {
+  if (FRootSplitPanel != nullptr) {
+    TFireDockMainFormLayout* site = FManager != nullptr ? FManager->DockLayout() : nullptr;
+    FRootSplitPanel->setParent(site);
+    // A panel without a site stays hidden rather than becoming a window of its own.
+    FRootSplitPanel->setVisible(site != nullptr);
+  }
+  for (TFireDockAutoHideWindow* window : FAutoHideWindows) {
+    if (window != nullptr) {
+      window->UpdateDockSite();
+    }
+  }
+}
+
+TFireDockAutoHideWindow* TFireDockLayoutEngine::GetAutoHideWindow(TFireDockPanelArea side) const {
+  const auto index = size_t(side);
+  return index < FAutoHideWindows.size() ? FAutoHideWindows[index] : nullptr;
+}
+
+void TFireDockLayoutEngine::SetAutoHideWindow(TFireDockPanelArea side, TFireDockAutoHideWindow* window) {
+  const auto index = size_t(side);
+  if (index >= FAutoHideWindows.size() || FAutoHideWindows[index] == window) {
     return;
   }
-  TFireDockMainFormLayout* site = FManager != nullptr ? FManager->DockLayout() : nullptr;
-  FRootSplitPanel->setParent(site);
-  // A panel without a site stays hidden rather than becoming a window of its own.
-  FRootSplitPanel->setVisible(site != nullptr);
+  delete FAutoHideWindows[index];
+  FAutoHideWindows[index] = window;
+}
+
+void TFireDockLayoutEngine::AutoHideLayoutPanel(TFireDockPanelBase* panel) {
+  if (panel == nullptr) {
+    return;
+  }
+  const TFireDockPanelArea side = FindDockPanelArea(panel).value_or(TFireDockPanelArea::LeftDockPanelArea);
+  if (size_t(side) >= FAutoHideWindows.size()) {
+    return;
+  }
+  TFireDockAutoHideWindow* window = FAutoHideWindows[size_t(side)];
+  if (window == nullptr) {
+    window = new TFireDockAutoHideWindow(FManager, side);
+    FAutoHideWindows[size_t(side)] = window;
+    window->SetLayoutPanel(new TFireDockAutoHideLayoutPanel(FManager));
+  }
+  if (window->FindTabbedPanelToHide(panel)) {
+    return;
+  }
+  TFireDockPanelBase* group = nullptr;
+  if (auto* control = dynamic_cast<TFireDockControlPanel*>(panel)) {
+    DetachDockPanel(control);
+    auto* tabbed = new TFireDockTabbedLayoutPanel(FManager);
+    tabbed->Init(control);
+    group = tabbed;
+  } else if (TFireDockLayoutPanel::IsLayoutType(panel, Kind::Tabbed)) {
+    group = panel->Clone(nullptr);
+  }
+  if (group != nullptr) {
+    group->SetParentPanel(window->GetAutoHidePanel());
+  }
 }
 
 TFireDockPanelBase* TFireDockLayoutEngine::GetControlPanelByID(const QString& id) const {
@@ -212,6 +266,13 @@ bool TFireDockLayoutEngine::DeleteEmptyPass(const std::vector<const TFireDockPan
     if (split == nullptr) {
       continue;
     }
+    // A floating window's document layout that still holds something stays as it is.
+    if (TFireDockLayoutPanel::IsLayoutType(split, Kind::Document)) {
+      const TFireDockWindowBase* window = split->TopDockWindow();
+      if (window != nullptr && window->IsFloating() && !split->IsEmpty()) {
+        continue;
+      }
+    }
     if (split->GetChildCount() == 0) {
       FreePanel(split);
       deleted = true;
@@ -258,11 +319,20 @@ void TFireDockLayoutEngine::DeleteEmptyDockControls() {
 }
 
 TFireDockPanelBase* TFireDockLayoutEngine::CreatePanelByClassName(const QString& className) {
+  if (className == QLatin1String("TFireDockAutoHideLayoutPanel")) {
+    return new TFireDockAutoHideLayoutPanel(FManager);
+  }
   if (className == QLatin1String("TFireDockSplitLayoutPanel")) {
     return new TFireDockSplitLayoutPanel(FManager);
   }
   if (className == QLatin1String("TFireDockTabbedLayoutPanel")) {
     return new TFireDockTabbedLayoutPanel(FManager);
+  }
+  if (className == QLatin1String("TFireDockDocumentLayoutPanel")) {
+    return new TFireDockDocumentLayoutPanel(FManager);
+  }
+  if (className == FireDockDocumentTabbedLayoutClass()) {
+    return new TFireDockDocumentTabbedLayoutPanel(FManager);
   }
   return nullptr;
 }
@@ -282,6 +352,10 @@ void TFireDockLayoutEngine::ClearLayout(bool freePanels) {
       delete window;
     }
     FWindowList.erase(FWindowList.begin());
+  }
+  for (TFireDockAutoHideWindow*& window : FAutoHideWindows) {
+    delete window;
+    window = nullptr;
   }
   std::vector<QPointer<TFireDockPanelBase>> layouts, controls;
   for (TFireDockPanelBase* panel : LayoutPanelList()) {
@@ -316,6 +390,17 @@ void TFireDockLayoutEngine::SetLayoutGeometry(const QRectF& rect) {
   if (FRootSplitPanel == nullptr) {
     return;
   }
+  QRectF rest = rect;
+  for (TFireDockPanelArea side : EngineSides) {
+    if (TFireDockAutoHideWindow* window = GetAutoHideWindow(side)) {
+      rest = window->SetGeometryEx(rest);
+    }
+  }
+  for (TFireDockPanelArea side : EngineSides) {
+    if (TFireDockAutoHideWindow* window = GetAutoHideWindow(side)) {
+      window->UpdateGeometryEx();
+    }
+  }
   const double margin = FManager != nullptr ? FManager->GetMargin() : 0;
-  FRootSplitPanel->SetGeometry(rect.adjusted(margin, margin, -margin, -margin));
+  FRootSplitPanel->SetGeometry(rest.adjusted(margin, margin, -margin, -margin));
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ class TFireDockPanelManager;
 class TFireDockSplitLayoutPanel;
 class TFireDockControlPanel;
 class TFireDockWindow;
+class TFireDockAutoHideWindow;
 
 class TFireDockLayoutEngine : public TFireDockLayoutEngineBase {
   Q_OBJECT
@@ -27,7 +29,7 @@ public:
   // Makes the root split when there is none and the central control that holds the host's
   // central content; only while the engine has no central panel.
   void Init();
-  // Parents the root split to the manager's root layout, or to nothing without one.
+  // Parents the root split and the strips to the manager's root layout, or to nothing without one.
   void UpdateDockSite();
   TFireDockPanelManager* DockManager() const { return FManager; }
 
@@ -66,6 +68,13 @@ public:
   void DockWindowActivated(TFireDockWindow* window);
   // A new floating window for the name "TFireDockWindow"; none for any other.
   TFireDockWindow* CreateWindowByClassName(const QString& className);
+  // The strip of a side (left 0, right 1, top 2, bottom 3), or none.
+  TFireDockAutoHideWindow* GetAutoHideWindow(TFireDockPanelArea side) const;
+  // The engine owns the window; a window already on that side is freed.
+  void SetAutoHideWindow(TFireDockPanelArea side, TFireDockAutoHideWindow* window);
+  // Moves a tab group, or a control panel in a group of its own, to the strip of its side (the
+  // left when it lies on none), joining the hidden group that came from the same place.
+  void AutoHideLayoutPanel(TFireDockPanelBase* panel);
   // Deletes the layouts nobody needs, then the floating windows left without a root; only while
   // dirty, and always clears the flag.
   void DeleteEmptyDockControls();
@@ -79,7 +88,7 @@ public:
   // Frees the floating windows, detaches every registered panel and frees the layouts; with
   // freePanels also the control panels and the central panel.
   void ClearLayout(bool freePanels);
-  // Lays the tree out in the manager's root layout.
+  // Lays the tree out in the manager's root layout: the strips first, the root split in the rest.
   void UpdateLayoutGeometry();
   void SetLayoutGeometry(const QRectF& rect);
 
@@ -91,6 +100,7 @@ private:
   // Registered panels of every kind, in order; a panel freed elsewhere reads as none.
   std::vector<QPointer<TFireDockPanelBase>> FPanels;
   std::vector<TFireDockWindow*> FWindowList;
+  std::array<TFireDockAutoHideWindow*, 4> FAutoHideWindows{};
   TFireDockPanelManager* FManager;
   QPointer<TFireDockSplitLayoutPanel> FRootSplitPanel;
   QPointer<TFireDockPanelBase> FCentralPanel;

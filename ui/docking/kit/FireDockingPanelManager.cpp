@@ -4,6 +4,7 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "ui/controls/OVT.FMX.Framework.h"
 #include "ui/controls/OVT.FMX.PixelPainter.h"
+#include "ui/docking/kit/FireDockingAutoHideWindow.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingDragDrop.h"
@@ -42,6 +43,10 @@ TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
   FDragDropObject = std::make_unique<TFireDockDragDropObject>(this);
   if (auto* site = qobject_cast<QWidget*>(owner)) {
     SetSiteControl(site);
+  }
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    connect(application, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { GuardFrameworkCall("TFireDockPanelManager", [&] { FocusChanging(now); }); });
   }
 }
 
@@ -450,7 +455,8 @@ void TFireDockPanelManager::ShowDockPanel(TFireDockPanelBase* panel, bool setFoc
       }
     }
   } else if (TFireDockTabbedLayoutPanel* group = AsTabbed(panel->GetParentPanel()); group != nullptr && control) {
-    group->SetActivePanel(control, setFocus, true);
+    // A hidden group slides the panel out.
+    group->ShowChildPanel(control, setFocus);
   }
   if (control != nullptr && panel->GetParentPanel() == nullptr) {
     SetDockPanelFloat(panel, true);
@@ -638,6 +644,63 @@ void TFireDockPanelManager::ToggleDockPanelFloat(TFireDockPanelBase* panel) {
   }
   if (TFireDockControlPanel* show = focused != nullptr ? focused.data() : active.data()) {
     ShowDockPanel(show, true);
+  }
+}
+
+// ==== Auto-hide
+
+void TFireDockPanelManager::SetDockPanelAutoHide(TFireDockPanelBase* panel, bool autoHide) {
+  if (panel == nullptr || FLayoutEngine == nullptr || !Fire(OnAutoHidePanel, panel)) {
+    return;
+  }
+  if (autoHide) {
+    AutoHidePanelGroup(panel);
+  } else if (panel->IsAutoHide()) {
+    TFireDockPanelBase* group = dynamic_cast<TFireDockControlPanel*>(panel) != nullptr ? panel->GetParentPanel() : panel;
+    ToggleDockPanelFloat(group);
+  }
+}
+
+void TFireDockPanelManager::AutoHidePanelGroup(TFireDockPanelBase* panel) {
+  if (panel == nullptr || FLayoutEngine == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  TFireDockPanelBase* group = dynamic_cast<TFireDockControlPanel*>(panel) != nullptr ? panel->GetParentPanel() : panel;
+  if (group == nullptr || (group->GetParentPanel() == nullptr && group->DockWindow() == nullptr)) {
+    return;
+  }
+  if (auto* hidden = qobject_cast<TFireDockAutoHideLayoutPanel*>(group->GetParentPanel())) {
+    hidden->CloseActivePanel(false);
+    return;
+  }
+  FLayoutEngine->AutoHideLayoutPanel(group);
+}
+
+void TFireDockPanelManager::CloseAutoHidePanels(bool animated) {
+  if (FLayoutEngine == nullptr) {
+    return;
+  }
+  for (TFireDockPanelArea side : {TFireDockPanelArea::LeftDockPanelArea, TFireDockPanelArea::RightDockPanelArea,
+                                  TFireDockPanelArea::TopDockPanelArea, TFireDockPanelArea::BottomDockPanelArea}) {
+    if (TFireDockAutoHideWindow* window = FLayoutEngine->GetAutoHideWindow(side)) {
+      window->CloseActivePanel(animated);
+    }
+  }
+}
+
+void TFireDockPanelManager::FocusChanging(QWidget* control) {
+  if (control == nullptr || FLayoutEngine == nullptr) {
+    return;
+  }
+  for (TFireDockPanelArea side : {TFireDockPanelArea::LeftDockPanelArea, TFireDockPanelArea::RightDockPanelArea,
+                                  TFireDockPanelArea::TopDockPanelArea, TFireDockPanelArea::BottomDockPanelArea}) {
+    TFireDockAutoHideWindow* window = FLayoutEngine->GetAutoHideWindow(side);
+    TFireDockAutoHideLayoutPanel* layout = window != nullptr ? window->GetAutoHidePanel() : nullptr;
+    if (layout != nullptr && layout->ActivePanel() != nullptr && !window->Contains(control)) {
+      window->CloseActivePanel(true);
+      return;
+    }
   }
 }
 

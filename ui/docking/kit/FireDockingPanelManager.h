@@ -132,6 +132,13 @@ public:
   // the main window, a floating or auto-hidden one alone; or docks a floating window back.
   void SetDockPanelFloat(TFireDockPanelBase* panel, bool floating) override;
   void ToggleDockPanelFloat(TFireDockPanelBase* panel) override;
+  // Hides the panel's tab group at the edge of its side, or brings a hidden group back to where
+  // it was docked.
+  void SetDockPanelAutoHide(TFireDockPanelBase* panel, bool autoHide) override;
+  void AutoHidePanelGroup(TFireDockPanelBase* panel);
+  void CloseAutoHidePanels(bool animated) override;
+  // The focus went to control: the first side whose shown panel does not hold it slides it out.
+  void FocusChanging(QWidget* control);
   // A floating window moved: the drag that moves it follows.
   void DockWindowMoved(TFireDockWindow* window);
   // Deletes the layouts nobody needs and lays the layout out in the root layout.

@@ -399,10 +399,7 @@ TFireDockPanelTabBar::TFireDockPanelTabBar(TFireDockPanelManagerBase* manager, Q
 TFireDockTabbedLayoutPanel::TFireDockTabbedLayoutPanel(TFireDockPanelManagerBase* manager)
     : TFireDockLayoutPanel(manager) {
   FTabBar = CreateTabBar();
-  FTabBar->setParent(this);
-  FTabChangedConnection = connect(FTabBar->TabControl(), &QTabWidget::currentChanged, this,
-                                  [this](int index) { TabChanged(index); });
-  connect(FTabBar->MenuBtn(), &QToolButton::pressed, this, [this] { MenuButtonPressed(); });
+  ConnectTabBar();
   const bool onTop =
       manager != nullptr && manager->GetDefaultFeatures().Contains(TFireDockPanelFeature::DockPanelTabsOnTop);
   FTabBar->SetTabPosition(onTop ? TFireDockTabPosition::TopTabPosition : TFireDockTabPosition::BottomTabPosition);
@@ -413,6 +410,22 @@ TFireDockTabbedLayoutPanel::~TFireDockTabbedLayoutPanel() {
   for (TFireDockPanelBase* child : FChildPanelList) {
     DisconnectTitleBar(qobject_cast<TFireDockControlPanel*>(child));
   }
+}
+
+void TFireDockTabbedLayoutPanel::ConnectTabBar() {
+  FTabBar->setParent(this);
+  FTabChangedConnection = connect(FTabBar->TabControl(), &QTabWidget::currentChanged, this,
+                                  [this](int index) { TabChanged(index); });
+  connect(FTabBar->MenuBtn(), &QToolButton::pressed, this, [this] { MenuButtonPressed(); });
+}
+
+void TFireDockTabbedLayoutPanel::RecreateTabBar(TFireDockTabPosition position) {
+  disconnect(FTabChangedConnection);
+  delete FTabBar;
+  FTabBar = CreateTabBar();
+  ConnectTabBar();
+  FTabBar->SetTabPosition(position);
+  RebuildTabs();
 }
 
 TFireDockTabBar* TFireDockTabbedLayoutPanel::CreateTabBar() { return new TFireDockPanelTabBar(FManager); }
@@ -488,11 +501,21 @@ void TFireDockTabbedLayoutPanel::RestoreFocus() {
 }
 
 bool TFireDockTabbedLayoutPanel::CanDockInRect(const QRect&, QPoint point) const {
-  if (FActivePanel == nullptr || FActivePanel->ClassName() == FireDockDocumentPanelClass()) {
-    return FActivePanel != nullptr ? false : IsTabsVisible() && FireScreenRect(FTabBar).contains(point);
+  return DockInRects().Contains(point);
+}
+
+TFireDockTabbedLayoutPanel::TDockInRects TFireDockTabbedLayoutPanel::DockInRects() const {
+  TDockInRects rects;
+  if (FActivePanel != nullptr && FActivePanel->ClassName() == FireDockDocumentPanelClass()) {
+    return rects;
   }
-  return FireScreenRect(FActivePanel->GetTitleBar()).contains(point) ||
-         (IsTabsVisible() && FireScreenRect(FTabBar).contains(point));
+  if (FActivePanel != nullptr) {
+    rects.Title = FireScreenRect(FActivePanel->GetTitleBar());
+  }
+  if (IsTabsVisible()) {
+    rects.Tabs = FireScreenRect(FTabBar);
+  }
+  return rects;
 }
 
 TFireDockTabPosition TFireDockTabbedLayoutPanel::GetTabPosition() const { return TFireDockTabPosition::BottomTabPosition; }

@@ -164,6 +164,14 @@ public:
   void RestoreFocus();
   // Whether the screen point lies on the active panel's title bar or the shown tab bar.
   bool CanDockInRect(const QRect& rect, QPoint point) const;
+  // The screen rectangles a drop into the group is taken on: the active panel's title bar and
+  // the shown tab bar; empty where there is none.
+  struct TDockInRects {
+    QRect Title;
+    QRect Tabs;
+    bool Contains(QPoint point) const { return Title.contains(point) || Tabs.contains(point); }
+  };
+  TDockInRects DockInRects() const;
   TFireDockTabPosition GetTabPosition() const;
   void SetTabPosition(TFireDockTabPosition position);
   bool IsPreserved() const { return FPreserved; }
@@ -194,8 +202,12 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  // A derived layout's constructor makes its own kind of tab bar in place of the one the base
+  // constructor made, at the given position.
+  void RecreateTabBar(TFireDockTabPosition position);
 
 private:
+  void ConnectTabBar();
   void RebuildTabs();
   void TabChanged(int index);
   void MenuButtonPressed();

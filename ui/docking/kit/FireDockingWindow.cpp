@@ -2,6 +2,7 @@
 
 #include "engine/base/ZTK.Rounding.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDocumentPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
@@ -247,7 +248,13 @@ void TFireDockWindow::InitWindow(TFireDockPanelBase* panel) {
   }
   auto* root = new TFireDockSplitLayoutPanel(FManager);
   TFireDockPanelBase* content = panel;
-  if (auto* control = qobject_cast<TFireDockControlPanel*>(panel)) {
+  if (auto* document = qobject_cast<TFireDockDocumentPanel*>(panel)) {
+    auto* layout = new TFireDockDocumentLayoutPanel(FManager);
+    auto* group = new TFireDockDocumentTabbedLayoutPanel(FManager);
+    group->Init(document);
+    layout->Init(group, true);
+    content = layout;
+  } else if (auto* control = qobject_cast<TFireDockControlPanel*>(panel)) {
     auto* group = new TFireDockTabbedLayoutPanel(FManager);
     group->Init(control);
     content = group;

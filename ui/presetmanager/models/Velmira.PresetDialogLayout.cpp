@@ -35,7 +35,7 @@ bool TImagestampSplit::ShowsWarning(int32_t width, int32_t height) const {
   return (sw > 0 && width % sw != 0) || (sh > 0 && height % sh != 0);
 }
 
-void DrawImagestampOverlay(std::vector<uint8_t>& bgra, int32_t width, int32_t height, const TImagestampSplit& split,
+void DrawImagestampOverlay(std::span<uint8_t> bgra, int32_t width, int32_t height, const TImagestampSplit& split,
                            uint32_t gridColor) {
   if (width <= 0 || height <= 0 || bgra.size() < size_t(width) * size_t(height) * 4)
     return;

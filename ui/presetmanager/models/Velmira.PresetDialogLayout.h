@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 // Leading and trailing characters with a code of 32 or less removed.
 QString TrimPresetName(const QString& text);
@@ -48,6 +48,6 @@ struct TImagestampSplit {
 // numbered row by row from 0 at or past the element count dimmed (blue, green and red each
 // lowered by 64, not below 0; a transparent pixel becomes black at alpha 64), then the outline
 // and the cell lines in gridColor (0xAARRGGBB).
-void DrawImagestampOverlay(std::vector<uint8_t>& bgra, int32_t width, int32_t height, const TImagestampSplit& split,
+void DrawImagestampOverlay(std::span<uint8_t> bgra, int32_t width, int32_t height, const TImagestampSplit& split,
                            uint32_t gridColor);
 inline constexpr uint32_t ImagestampOverlayColor = 0xFFFFB500u;

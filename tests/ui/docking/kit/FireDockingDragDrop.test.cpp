@@ -120,6 +120,22 @@ TEST_F(DockDragDrop, OverATabStripThePanelJoinsTheGroupUnderAHighlightWithATab) 
   EXPECT_EQ(Dragged->GetParentPanel(), group);
 }
 
+// The tree holds still while a panel is dragged: the answers of one drag are kept for its length
+// and asked again by the next.
+TEST_F(DockDragDrop, ADragKeepsItsAnswersAndTheNextAsksAgain) {
+  const QRect bar = FireScreenRect(Right->GetTitleBar());
+  DragTo(bar.center());
+  ASSERT_TRUE(Drag().IsAttach());
+  Dragged->SetAllowedAreas({Area::LeftDockPanelArea});
+  Drag().MoveDrag(bar.center() + QPoint(1, 0), {});
+  EXPECT_TRUE(Drag().IsAttach());
+  Drag().StopDrag();
+  DragTo(bar.center());
+  EXPECT_FALSE(Drag().IsAttach());
+  EXPECT_NE(Drag().TargetPanel(), Right->GetParentPanel());
+  Drag().StopDrag();
+}
+
 TEST_F(DockDragDrop, NoMoveBeforeTheReleaseDropsNothingAndCtrlFloats) {
   TFireDockWindow* window = WindowOf(Dragged);
   Drag().StartDrag();

@@ -1,0 +1,52 @@
+// One layout pass over 50 command buttons of a custom palette: the palette's flow layout
+// against a QGridLayout holding the same buttons in rows of 7, each at a new width so that
+// nothing is cached between passes. Offscreen, inside the event loop.
+
+#include "bench/OVT.FMX.BenchMain.h"
+#include "ui/palettes/custom/CustomFrameUnit.FlowLayout.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int ButtonCount = 50;
+
+void AddButtons(QWidget& host, const std::function<void(QWidget*, int)>& add) {
+  for (int i = 0; i < ButtonCount; ++i) {
+    auto* button = new QPushButton(&host);
+    button->setFixedSize(i % 2 ? QSize(26, 24) : QSize(26, 26));
+    add(button, i);
+  }
+}
+
+void BM_CustomFlowLayoutPass(benchmark::State& state) {
+  QWidget host;
+  auto* layout = new TCustomFlowLayout(&host);
+  AddButtons(host, [layout](QWidget* button, int) { layout->addWidget(button); });
+  int width = 230;
+  for (auto _ : state) {
+    layout->setGeometry(QRect(0, 0, width, 400));
+    width = width == 260 ? 230 : width + 1;
+  }
+}
+BENCHMARK(BM_CustomFlowLayoutPass);
+
+void BM_QGridLayoutPass(benchmark::State& state) {
+  QWidget host;
+  auto* layout = new QGridLayout(&host);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  AddButtons(host, [layout](QWidget* button, int i) { layout->addWidget(button, i / 7, i % 7); });
+  int width = 230;
+  for (auto _ : state) {
+    layout->setGeometry(QRect(0, 0, width, 400));
+    width = width == 260 ? 230 : width + 1;
+  }
+}
+BENCHMARK(BM_QGridLayoutPass);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

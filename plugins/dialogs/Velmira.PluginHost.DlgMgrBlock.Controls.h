@@ -1,0 +1,109 @@
+#pragma once
+// The controls behind the dialog manager's handles: every kind is an object of an interface
+// derived from IPluginControl, made by the form factory of the window layer. The entries of
+// block 9999 turn their C arguments into calls of these operations.
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Handlers a control calls when its event fires; the sub-blocks wrap the plug-in's callbacks
+// in them.
+using TPluginClickHandler = std::function<void()>;
+using TPluginKeyHandler = std::function<void(uint16_t key, Qt::KeyboardModifiers shift)>;
+using TPluginMouseHandler = std::function<void(int32_t x, int32_t y, Qt::MouseButton button)>;
+
+enum class TPluginCursor : uint8_t { Default, Dropper, Hand, HandDrag, No, Move, Cross };
+// A button's modal result: what a click ends the shown form with.
+enum class TPluginModalResult : uint8_t { None = 0, OK = 1, Cancel = 2 };
+
+class IPluginControl {
+public:
+  virtual ~IPluginControl();
+  // The control's framework object, which the form parents; null once released.
+  virtual QObject* AsObject() = 0;
+  // Destroys the framework object (once; a second call does nothing); the control object
+  // itself lives until its last reference goes.
+  virtual void Release() = 0;
+};
+
+class IPluginPopupMenu : public IPluginControl {
+public:
+  // The index of the new item.
+  virtual int32_t AddEntry(const QString& text, TPluginClickHandler handler) = 0;
+  virtual int32_t AddSeparator() = 0;
+  virtual int32_t GetCount() = 0;
+  // Raise for an index outside the items.
+  virtual bool GetEnabled(int32_t index) = 0;
+  virtual void SetEnabled(int32_t index, bool value) = 0;
+  virtual bool GetVisible(int32_t index) = 0;
+  virtual void SetVisible(int32_t index, bool value) = 0;
+  virtual void SetPopupHandler(TPluginClickHandler handler) = 0;
+};
+
+class IPluginButton : public IPluginControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  virtual void SetModalResult(TPluginModalResult result) = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetClickHandler(TPluginClickHandler handler) = 0;
+  virtual void SetKeyHandler(TPluginKeyHandler handler) = 0;
+};
+
+// The dialog window. Its changes run on the main thread; the caller waits.
+class IPluginForm : public IPluginControl {
+public:
+  // Runs the modal loop; true when it ended with OK. Raises when the form is already shown.
+  virtual bool ShowModal() = 0;
+  // Ends a running modal loop with OK.
+  virtual void Hide() = 0;
+  virtual void Center() = 0;
+  virtual void SetTitle(const QString& value) = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  // The client area.
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+  virtual void SetKeyHandler(TPluginKeyHandler handler) = 0;
+  // Names the control "PluginControl<n>" and makes it a child of the window's layout.
+  virtual void AddControl(const std::shared_ptr<IPluginControl>& control) = 0;
+  // ARGB.
+  virtual void SetColor(uint32_t color) = 0;
+  virtual uint32_t GetColor() = 0;
+  virtual void SetExtendedMouseCapture(bool value) = 0;
+  virtual bool GetExtendedMouseCapture() = 0;
+  virtual void SetMouseDownHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseMoveHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseUpHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetCursor(TPluginCursor cursor) = 0;
+  virtual void SetOutsideCursor(TPluginCursor cursor) = 0;
+};
+
+// Makes the controls of every kind; the window layer implements it.
+class IPluginFormFactory {
+public:
+  virtual ~IPluginFormFactory();
+  // Null, after a warning, while a form exists.
+  virtual std::shared_ptr<IPluginForm> CreateForm() = 0;
+  virtual std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() = 0;
+  virtual std::shared_ptr<IPluginButton> CreateButton() = 0;
+  // Whether the program shows its dark style.
+  virtual bool IsDarkStyle() = 0;
+};

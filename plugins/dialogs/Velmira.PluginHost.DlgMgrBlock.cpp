@@ -1,0 +1,49 @@
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
+
+#include "core/contracts/Velmira.Interfaces.Dialogs.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ButtonSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FormSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
+
+#include <cstring>
+
+TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> dialogs,
+                                                     std::shared_ptr<IPluginHostStringBuffer> stringBuffer,
+                                                     std::vector<std::shared_ptr<IPluginFormFactory>> formFactories)
+    : FSession(std::make_unique<TPluginDlgMgrSession>()) {
+  const std::shared_ptr<IPluginFormFactory> formFactory = formFactories.empty() ? nullptr : formFactories.back();
+  TPluginDlgMgrSession& session = *FSession;
+  FSubBlocks[TDlgMgrSubBlockId::Misc] =
+      std::make_unique<TPluginDlgMgrMiscBlockFactory>(session, std::move(dialogs), formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Form] = std::make_unique<TPluginDlgMgrFormBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Button] =
+      std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, std::move(stringBuffer));
+  for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
+    if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
+      FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));
+  Fill();
+}
+
+TPluginDlgMgrBlockFactory::~TPluginDlgMgrBlockFactory() {
+  // The controls go before the sub-blocks whose entries made them.
+  FSession->Clear();
+  FSubBlocks.clear();
+}
+
+void TPluginDlgMgrBlockFactory::Fill() {
+  FBlock.BlockVersion = 1;
+  auto* fields = reinterpret_cast<unsigned char*>(&FBlock) + sizeof(FBlock.BlockVersion);
+  for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i) {
+    void* block = FSubBlocks.at(TDlgMgrSubBlockId(i))->BlockPtr();
+    std::memcpy(fields + sizeof(void*) * std::size_t(i), &block, sizeof(block));
+  }
+}
+
+void TPluginDlgMgrBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
+  FSession->Initialize(session);
+  Fill();
+}
+
+void TPluginDlgMgrBlockFactory::Clear() { FSession->Clear(); }

@@ -1,0 +1,214 @@
+// The dialog-manager block as a hostile library uses it: the input is a series of calls of the
+// form, popup-menu, button and misc entries (a selector byte, then handles, numbers and texts as
+// tests/fuzz/PluginFuzzCalls.h reads them). A handle is null, a garbage number, one the block
+// handed out (live, freed, or of another kind) or a pointer-sized pattern that is no ID. Out
+// pointers may be null. Whatever the calls, each answers one of its entry's values, and
+// clearing the session releases every control exactly once.
+
+#include "plugins/Velmira.PluginHost.StringBuffer.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
+#include "tests/fuzz/PluginFuzzCalls.h"
+#include "tests/plugins/dialogs/DlgMgrFakeControls.h"
+#include "tests/support/Velmira.FakeDialogs.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace DlgMgrBlockFuzz {
+
+using namespace DlgMgrFakes;
+
+struct TFuzzState {
+  TPluginDlgMgrBlock* Block;
+  TPluginFuzzCalls* Calls;
+  std::vector<void*> Handles;
+
+  void* Handle() {
+    const uint8_t kind = Calls->Byte();
+    switch (kind % 5) {
+      case 0: return nullptr;
+      case 1: return reinterpret_cast<void*>(intptr_t(int32_t(Calls->Number())));
+      case 2: return reinterpret_cast<void*>((intptr_t(Calls->Number()) << 32) | intptr_t(Calls->Number()));
+      default: return Handles.empty() ? nullptr : Handles[Calls->Byte() % Handles.size()];
+    }
+  }
+  // An out-handle variable, or null.
+  void** Out(void*& variable) {
+    variable = Handle();
+    return Calls->Byte() % 8 == 0 ? nullptr : &variable;
+  }
+  void Keep(void* handle) {
+    if (handle)
+      Handles.push_back(handle);
+  }
+  int32_t Int() { return int32_t(Calls->Number()); }
+};
+
+void Count() {}
+void Mouse(int32_t, int32_t, int32_t) {}
+void Key(int32_t, int32_t) {}
+
+bool IsBool(int32_t v) { return v == 0 || v == -1; }
+
+void Check(bool ok) {
+  if (!ok)
+    std::abort();
+}
+
+void Call(TFuzzState& s) {
+  TPluginDlgMgrFormBlock& form = *s.Block->FormBlock;
+  TPluginDlgMgrPopupMenuBlock& menu = *s.Block->PopupMenuBlock;
+  TPluginDlgMgrButtonBlock& button = *s.Block->ButtonBlock;
+  TPluginDlgMgrMiscBlock& misc = *s.Block->MiscBlock;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* v = nullptr;
+  switch (c.Byte() % 24) {
+    case 0: {
+      void** out = s.Out(v);
+      const char16_t* caption = c.Text();
+      Check(IsBool(form.New(out, caption)));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 1: Check(IsBool(form.Free(s.Out(v)))); break;
+    case 2: Check(IsBool(form.Show(s.Handle()))); break;
+    case 3: Check(IsBool(form.Hide(s.Out(v)))); break;
+    case 4: {
+      void* h = s.Handle();
+      Check(IsBool(form.SetCaption(h, c.Text())));
+      break;
+    }
+    case 5: {
+      void* h = s.Handle();
+      const int32_t value = s.Int();
+      switch (c.Byte() % 4) {
+        case 0: Check(IsBool(form.SetLeft(h, value))); break;
+        case 1: Check(IsBool(form.SetTop(h, value))); break;
+        case 2: Check(IsBool(form.SetWidth(h, value))); break;
+        default: Check(IsBool(form.SetHeight(h, value))); break;
+      }
+      break;
+    }
+    case 6: {
+      void* h = s.Handle();
+      form.GetWidth(h);
+      form.GetBounds(h);
+      form.GetColor(h);
+      Check(IsBool(form.SetColor(h, TDMColor{c.Byte(), c.Byte(), c.Byte()})));
+      break;
+    }
+    case 7: {
+      void* h = s.Handle();
+      Check(IsBool(form.SetPopupMenu(h, s.Handle())));
+      break;
+    }
+    case 8: {
+      void* h = s.Handle();
+      const bool set = c.Byte() % 2;
+      Check(IsBool(form.SetMouseDownHandler(h, set ? &Mouse : nullptr)));
+      Check(IsBool(form.SetKeyHandler(h, set ? &Key : nullptr)));
+      Check(IsBool(form.SetCursor(h, s.Int())));
+      Check(IsBool(form.SetOutsideCursor(h, s.Int())));
+      Check(IsBool(form.SetFullMouseCapture(h, s.Int())));
+      break;
+    }
+    case 9: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      Check(IsBool(menu.New(out, parent)));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 10: Check(IsBool(menu.Free(s.Out(v)))); break;
+    case 11: {
+      void** out = s.Out(v);
+      const char16_t* caption = c.Text();
+      Check(menu.AddMenuItem(out, caption, c.Byte() % 2 ? &Count : nullptr) >= -1);
+      break;
+    }
+    case 12: Check(menu.AddMenuSeparator(s.Out(v)) >= -1); break;
+    case 13: {
+      void** out = s.Out(v);
+      const int32_t index = s.Int();
+      Check(IsBool(menu.GetMenuItemEnabled(out, index)));
+      Check(IsBool(menu.SetMenuItemVisible(out, index, s.Int())));
+      Check(menu.GetMenuItemCount(out) >= 0);
+      break;
+    }
+    case 14: Check(IsBool(menu.SetPopupHandler(s.Handle(), c.Byte() % 2 ? &Count : nullptr))); break;
+    case 15: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      Check(IsBool(button.New(out, parent, c.Text())));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 16: Check(IsBool(button.Free(s.Out(v)))); break;
+    case 17: {
+      void* h = s.Handle();
+      Check(IsBool(button.SetModalResult(h, c.Byte())));
+      Check(IsBool(button.SetWidth(h, s.Int())));
+      Check(IsBool(button.SetLeft(h, s.Int())));
+      button.GetWidth(h);
+      break;
+    }
+    case 18: {
+      void* h = s.Handle();
+      Check(IsBool(button.SetCaption(h, c.Text())));
+      const char16_t* caption = button.GetCaption(h);
+      if (caption)
+        QString::fromUtf16(caption);
+      break;
+    }
+    case 19: {
+      void* h = s.Handle();
+      Check(IsBool(button.SetClickHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      Check(IsBool(button.SetKeyHandler(h, c.Byte() % 2 ? &Key : nullptr)));
+      Check(IsBool(button.GetVisible(h)));
+      break;
+    }
+    case 20: Check(IsBool(misc.SetDebugMode(s.Int()))); break;
+    case 21: Check(misc.GetActiveStyle() == 0 || misc.GetActiveStyle() == 1); break;
+    case 22: {
+      // An entry of a kind not made yet.
+      auto entry = reinterpret_cast<intptr_t (*)()>(s.Block->LabelBlock->Entries[c.Byte() % 23]);
+      Check(entry() == 0);
+      break;
+    }
+    default: {
+      const int32_t value = s.Int();
+      Check(misc.DpiScaleValue(value) == value);
+      break;
+    }
+  }
+}
+
+}  // namespace DlgMgrBlockFuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace DlgMgrBlockFuzz;
+  auto forms = std::make_shared<TFakeFormFactory>();
+  TPluginDlgMgrBlockFactory factory(std::make_shared<TFakeDialogs>(), std::make_shared<TPluginHostStringBuffer>(),
+                                    {forms});
+  factory.Initialize(nullptr);
+  TPluginFuzzCalls calls(data, size);
+  TFuzzState state{static_cast<TPluginDlgMgrBlock*>(factory.BlockPtr()), &calls, {}};
+  std::vector<std::shared_ptr<TFakeForm>> formsMade;
+  for (int32_t i = 0; i < 128 && !calls.AtEnd(); ++i) {
+    Call(state);
+    if (forms->Form && (formsMade.empty() || formsMade.back() != forms->Form))
+      formsMade.push_back(forms->Form);
+  }
+  factory.Clear();
+  Check(factory.Session().ControlCount() == 0);
+  for (const auto& form : formsMade)
+    Check(form->Releases() == 1);
+  for (const auto& menu : forms->Menus)
+    Check(menu->Releases() == 1);
+  for (const auto& button : forms->Buttons)
+    Check(button->Releases() == 1);
+  return 0;
+}

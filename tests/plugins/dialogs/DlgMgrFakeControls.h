@@ -1,0 +1,160 @@
+#pragma once
+// Controls of the dialog manager without windows: they keep what they are told, count their
+// releases and fire their handlers when a test says so. The form factory makes one form at a
+// time, as the window layer does.
+
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace DlgMgrFakes {
+
+class TFakeControlBase {
+public:
+  QObject* Object() { return FReleases == 0 ? &FObject : nullptr; }
+  void CountRelease() { ++FReleases; }
+  int Releases() const { return FReleases; }
+
+private:
+  QObject FObject;
+  std::atomic<int> FReleases{0};
+};
+
+class TFakeButton : public IPluginButton, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetModalResult(TPluginModalResult result) override { ModalResult = result; }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override { Size = size; }
+  QSize GetSize() override { return Size; }
+  void SetEnabled(bool value) override { Enabled = value; }
+  bool GetEnabled() override { return Enabled; }
+  void SetVisible(bool value) override { Visible = value; }
+  bool GetVisible() override { return Visible; }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+  void SetKeyHandler(TPluginKeyHandler handler) override { Key = std::move(handler); }
+
+  QString Caption;
+  TPluginModalResult ModalResult = TPluginModalResult::None;
+  QPoint Location;
+  QSize Size{88, 22};
+  bool Enabled = true, Visible = true;
+  TPluginClickHandler Click;
+  TPluginKeyHandler Key;
+};
+
+class TFakePopupMenu : public IPluginPopupMenu, public TFakeControlBase {
+public:
+  struct TItem {
+    QString Text;
+    TPluginClickHandler Handler;
+    bool Enabled = true, Visible = true;
+  };
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  int32_t AddEntry(const QString& text, TPluginClickHandler handler) override {
+    Items.push_back({text, std::move(handler)});
+    return int32_t(Items.size()) - 1;
+  }
+  int32_t AddSeparator() override { return AddEntry(QStringLiteral("-"), nullptr); }
+  int32_t GetCount() override { return int32_t(Items.size()); }
+  bool GetEnabled(int32_t index) override { return At(index).Enabled; }
+  void SetEnabled(int32_t index, bool value) override { At(index).Enabled = value; }
+  bool GetVisible(int32_t index) override { return At(index).Visible; }
+  void SetVisible(int32_t index, bool value) override { At(index).Visible = value; }
+  void SetPopupHandler(TPluginClickHandler handler) override { Popup = std::move(handler); }
+
+  TItem& At(int32_t index) {
+    if (index < 0 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The menu has no item at this index");
+    return Items[std::size_t(index)];
+  }
+  std::vector<TItem> Items;
+  TPluginClickHandler Popup;
+};
+
+class TFakeForm : public IPluginForm, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  // Answers what the test put in ShowResult, after running OnShow (the user's part).
+  bool ShowModal() override {
+    if (Showing)
+      throw std::runtime_error("The form is already shown");
+    Showing = true;
+    if (OnShow)
+      OnShow();
+    Showing = false;
+    ++Shown;
+    return ShowResult;
+  }
+  void Hide() override { ++Hidden; }
+  void Center() override { ++Centred; }
+  void SetTitle(const QString& value) override { Title = value; }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override { Size = size; }
+  QSize GetSize() override { return Size; }
+  void SetEnabled(bool value) override { Enabled = value; }
+  bool GetEnabled() override { return Enabled; }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  void SetKeyHandler(TPluginKeyHandler handler) override { Key = std::move(handler); }
+  void AddControl(const std::shared_ptr<IPluginControl>& control) override { Adopted.push_back(control); }
+  void SetColor(uint32_t color) override { Color = color; }
+  uint32_t GetColor() override { return Color; }
+  void SetExtendedMouseCapture(bool value) override { Capture = value; }
+  bool GetExtendedMouseCapture() override { return Capture; }
+  void SetMouseDownHandler(TPluginMouseHandler handler) override { MouseDown = std::move(handler); }
+  void SetMouseMoveHandler(TPluginMouseHandler handler) override { MouseMove = std::move(handler); }
+  void SetMouseUpHandler(TPluginMouseHandler handler) override { MouseUp = std::move(handler); }
+  void SetCursor(TPluginCursor cursor) override { Cursor = cursor; }
+  void SetOutsideCursor(TPluginCursor cursor) override { OutsideCursor = cursor; }
+
+  std::function<void()> OnShow;
+  bool ShowResult = true, Showing = false, Enabled = true, Capture = false;
+  int Shown = 0, Hidden = 0, Centred = 0;
+  QString Title;
+  QPoint Location{100, 50};
+  QSize Size{400, 300};
+  uint32_t Color = 0xFF000000u;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+  std::vector<std::shared_ptr<IPluginControl>> Adopted;
+  TPluginKeyHandler Key;
+  TPluginMouseHandler MouseDown, MouseMove, MouseUp;
+  TPluginCursor Cursor = TPluginCursor::Default, OutsideCursor = TPluginCursor::Default;
+};
+
+class TFakeFormFactory : public IPluginFormFactory {
+public:
+  std::shared_ptr<IPluginForm> CreateForm() override {
+    if (Form && Form->Releases() == 0)
+      return nullptr;
+    Form = std::make_shared<TFakeForm>();
+    return Form;
+  }
+  std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() override {
+    Menus.push_back(std::make_shared<TFakePopupMenu>());
+    return Menus.back();
+  }
+  std::shared_ptr<IPluginButton> CreateButton() override {
+    Buttons.push_back(std::make_shared<TFakeButton>());
+    return Buttons.back();
+  }
+  bool IsDarkStyle() override { return Dark; }
+
+  bool Dark = false;
+  std::shared_ptr<TFakeForm> Form;
+  std::vector<std::shared_ptr<TFakePopupMenu>> Menus;
+  std::vector<std::shared_ptr<TFakeButton>> Buttons;
+};
+
+}  // namespace DlgMgrFakes

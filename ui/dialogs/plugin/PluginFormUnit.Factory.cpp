@@ -1,0 +1,31 @@
+#include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
+
+#include "core/Core.Container.h"
+#include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
+#include "ui/controls/OVT.FMX.Styles.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Button.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Form.h"
+#include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+
+std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
+  bool exists = false;
+  TMainThread::Synchronize([&] { exists = TPluginFormWindow::Current() != nullptr; });
+  if (exists) {
+    TLog<TPluginFormFactory>::Warning("There already exists a form instance");
+    return nullptr;
+  }
+  return std::make_shared<TPluginForm>();
+}
+
+std::shared_ptr<IPluginPopupMenu> TPluginFormFactory::CreatePopupMenu() { return std::make_shared<TPluginPopupMenu>(); }
+
+std::shared_ptr<IPluginButton> TPluginFormFactory::CreateButton() { return std::make_shared<TPluginButton>(); }
+
+bool TPluginFormFactory::IsDarkStyle() {
+  bool dark = false;
+  TMainThread::Synchronize([&] { dark = GetStyleType() == TOVTFMXStyleType::Dark; });
+  return dark;
+}
+
+void RegisterPluginFormTypes() { TTypesRegistry::Add<IPluginFormFactory, TPluginFormFactory>().AsSingleton(); }

@@ -1,0 +1,17 @@
+#pragma once
+// Makes the controls of plug-in dialogs for the dialog manager, one form at a time.
+
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
+
+class TPluginFormFactory : public IPluginFormFactory {
+public:
+  // Null while a form exists, after the warning "{TPluginFormFactory} There already exists a
+  // form instance".
+  std::shared_ptr<IPluginForm> CreateForm() override;
+  std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() override;
+  std::shared_ptr<IPluginButton> CreateButton() override;
+  bool IsDarkStyle() override;
+};
+
+// Registers the factory as the program's IPluginFormFactory (a singleton).
+void RegisterPluginFormTypes();
