@@ -16,11 +16,11 @@ namespace {
 
 constexpr const char* PresetBoxNames[] = {"TextureBox", "CapturedBox", "ImagestampBox", "GradientBox"};
 
+// The tools palette's box of that name: option frames have boxes of the same names.
 TOVTCustomPresetComboBox* PresetBox(const char* name) {
   for (QWidget* widget : QApplication::allWidgets())
-    if (widget->objectName() == QLatin1String(name))
-      if (auto* box = qobject_cast<TOVTCustomPresetComboBox*>(widget))
-        return box;
+    if (widget->objectName() == QLatin1String("TToolsFrame"))
+      return widget->findChild<TOVTCustomPresetComboBox*>(QString::fromLatin1(name));
   return nullptr;
 }
 

@@ -5,13 +5,21 @@
 #include "ui/panels/DropperToolOptionsFrameUnit.h"
 #include "ui/panels/EraserToolOptionsFrameUnit.h"
 #include "ui/panels/EventsPlaybackOptionsFrameUnit.h"
+#include "ui/panels/GradientToolOptionsFrameUnit.h"
 #include "ui/panels/HandToolOptionsFrameUnit.h"
 #include "ui/panels/LassoToolOptionsFrameUnit.h"
 #include "ui/panels/MagicWandToolOptionsFrameUnit.h"
 #include "ui/panels/MoveToolOptionsFrameUnit.h"
+#include "ui/panels/PaintBucketToolOptionsFrameUnit.h"
+#include "ui/panels/PerspectiveGridToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
 #include "ui/panels/SelectionToolOptionsFrameUnit.h"
+#include "ui/panels/ShapeToolOptionsFrameUnit.h"
 #include "ui/panels/StampToolOptionsFrameUnit.h"
+#include "ui/panels/TextToolOptionsFrameUnit.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.Layer.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.Selection.h"
+#include "ui/panels/TransformToolOptionsFrameUnit.h"
 #include "ui/panels/ZoomToolOptionsFrameUnit.h"
 
 const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
@@ -65,6 +73,20 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TLassoToolOptionsFrame(container, parent);
   case TToolName::Crop:
     return new TCropToolOptionsFrame(container, parent);
+  case TToolName::PaintBucket:
+    return new TPaintBucketToolOptionsFrame(container, parent);
+  case TToolName::PerspectiveGrid:
+    return new TPerspectiveGridToolOptionsFrame(container, parent);
+  case TToolName::Gradient:
+    return new TGradientToolOptionsFrame(container, parent);
+  case TToolName::Text:
+    return new TTextToolOptionsFrame(container, parent);
+  case TToolName::Shape:
+    return new TShapeToolOptionsFrame(container, parent);
+  case TToolName::LayerTransform:
+    return new TTransformToolOptionsFrame(container, TTransformToolOptionsFrameLayer::Class(), parent);
+  case TToolName::SelectionTransform:
+    return new TTransformToolOptionsFrame(container, TTransformToolOptionsFrameSelection::Class(), parent);
   default:
     break;
   }

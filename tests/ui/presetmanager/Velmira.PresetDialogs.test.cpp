@@ -12,6 +12,7 @@
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/Velmira.PresetDialogs.h"
 #include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,4 @@
+#include "ui/panels/TransformToolOptionsFrameUnit.Tool.h"
+
+TTransformToolOptionsFrameTool::TTransformToolOptionsFrameTool(std::shared_ptr<TToolLookup> toolsHelper)
+    : FToolsHelper(std::move(toolsHelper)) {}
