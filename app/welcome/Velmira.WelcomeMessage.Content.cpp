@@ -117,8 +117,12 @@ QString WriteWelcomeDate(const QDateTime& date) {
 }
 
 QDateTime ReadWelcomeDate(const QJsonObject& json, const char* member) {
-  const QDateTime date = QDateTime::fromString(json.value(QLatin1String(member)).toString(), Qt::ISODateWithMs);
-  return date.isValid() ? date.toUTC() : QDateTime();
+  const QDateTime date =
+      QDateTime::fromString(json.value(QLatin1String(member)).toString(), Qt::ISODateWithMs).toUTC();
+  // Years outside 1..9999 have no ISO 8601 text to write back.
+  if (!date.isValid() || date.date().year() < 1 || date.date().year() > 9999)
+    return {};
+  return date;
 }
 
 QByteArray ReadWelcomeBytes(const QJsonArray& array) {
