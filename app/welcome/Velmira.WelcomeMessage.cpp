@@ -128,10 +128,9 @@ TWelcomeMessage::TWelcomeMessage(std::shared_ptr<IStandardResources> resources,
     FFacts.Key = WelcomeMessageDefaultKey();
 }
 
-bool TWelcomeMessage::LoadSession(const TSessionValues* values) {
-  if (values)
-    for (const auto& [key, value] : *values)
-      FSession[key] = value;
+bool TWelcomeMessage::LoadSession(const TSessionValues& values) {
+  for (const auto& [key, value] : values)
+    FSession[key] = value;
   return true;
 }
 

@@ -67,7 +67,7 @@ public:
   TWelcomeMessage(std::shared_ptr<IStandardResources> resources, std::shared_ptr<IWelcomeMessageForm> form,
                   std::shared_ptr<IWelcomeMessagesHash> hash, TWelcomeMessageFiles files, TWelcomeMessageFacts facts);
 
-  bool LoadSession(const TSessionValues* values) override;
+  bool LoadSession(const TSessionValues& values) override;
   bool SaveSession(TSessionValues& values) override;
   TWelcomeMessageShowResult ShowMessages(TWelcomeMessageOrigin origin) override;
 

@@ -18,8 +18,8 @@ struct TWelcomeMessageShowResult {
 class IWelcomeMessage {
 public:
   virtual ~IWelcomeMessage() = default;
-  // Copies every pair of the session's section; absent values change nothing.
-  virtual bool LoadSession(const TSessionValues* values) = 0;
+  // Copies every pair of the session's section.
+  virtual bool LoadSession(const TSessionValues& values) = 0;
   // Adds or replaces the service's pairs in the section's values.
   virtual bool SaveSession(TSessionValues& values) = 0;
   // Shows at most one message, the first whose rules hold.

@@ -84,7 +84,7 @@ TEST(WelcomeMessageDispatcher, RulesTable) {
       session[DispatcherKey + ".Hidden"] = *rule.Hidden;
     if (rule.ShownSecondsAgo)
       session[DispatcherKey + ".Shown"] = QString::number(kit.Now.toSecsSinceEpoch() - *rule.ShownSecondsAgo);
-    kit.Service->LoadSession(&session);
+    kit.Service->LoadSession(session);
     TVMWelcomeMessage msg;
     msg.Identifier() = DispatcherId;
     msg.Options().FShowMode = rule.Mode;
@@ -142,7 +142,7 @@ TEST(WelcomeMessageDispatcher, FactsOfThisPlatform) {
 TEST(WelcomeMessageDispatcher, ShowCountIsLimited) {
   TWelcomeKit kit;
   TSessionValues session{{DispatcherKey + ".Count", "99999999999"}};
-  kit.Service->LoadSession(&session);
+  kit.Service->LoadSession(session);
   TVMWelcomeMessage msg;
   msg.Identifier() = DispatcherId;
   EXPECT_EQ(kit.Service->Dispatcher().GetShowCount(msg), 2147483646);

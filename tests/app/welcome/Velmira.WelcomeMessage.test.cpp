@@ -138,8 +138,7 @@ TEST(WelcomeMessageService, AHundredThousandMessagesAreGoneThroughInFileOrder) {
 TEST(WelcomeMessageService, SessionIsCopiedBothWays) {
   TWelcomeKit kit;
   TSessionValues values{{"a.Count", "3"}};
-  EXPECT_TRUE(kit.Service->LoadSession(&values));
-  EXPECT_TRUE(kit.Service->LoadSession(nullptr));
+  EXPECT_TRUE(kit.Service->LoadSession(values));
   TSessionValues out{{"b.Count", "1"}, {"a.Count", "0"}};
   EXPECT_TRUE(kit.Service->SaveSession(out));
   EXPECT_EQ(out, (TSessionValues{{"a.Count", "3"}, {"b.Count", "1"}}));

@@ -78,7 +78,7 @@ struct TWelcomeKit {
     TSessionValues saved;
     Service->SaveSession(saved);
     Make();
-    Service->LoadSession(&saved);
+    Service->LoadSession(saved);
     return Service->ShowMessages(TWelcomeMessageOrigin::Startup);
   }
 
