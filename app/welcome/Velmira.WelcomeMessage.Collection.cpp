@@ -15,15 +15,11 @@ QString TVMWelcomeMessageCollection::ToString(bool format) const {
 }
 
 std::unique_ptr<TVMWelcomeMessageCollection> TVMWelcomeMessageCollection::FromString(const QString& input) {
-  if (input.isEmpty())
+  const std::optional<QJsonObject> object = ParseWelcomeMessageObject(input, "welcome messages");
+  if (!object)
     return nullptr;
-  const QJsonDocument document = ParseWelcomeMessageJson(input);
-  if (document.isNull())
-    return nullptr;
-  if (!document.isObject())
-    throw EWelcomeMessageConvertError("The welcome messages are not a JSON object");
   auto collection = std::make_unique<TVMWelcomeMessageCollection>();
-  const QJsonArray items = document.object().value("items").toArray();
+  const QJsonArray items = object->value("items").toArray();
   collection->FItems.reserve(items.size());
   for (const QJsonValue& item : items)
     if (item.isObject())

@@ -333,14 +333,8 @@ TVMWelcomeMessage TVMWelcomeMessage::FromJson(const QJsonObject& json) {
 QString TVMWelcomeMessage::ToString(bool format) const { return WelcomeMessageJsonText(ToJson(), format); }
 
 std::unique_ptr<TVMWelcomeMessage> TVMWelcomeMessage::FromString(const QString& input) {
-  if (input.isEmpty())
-    return nullptr;
-  const QJsonDocument document = ParseWelcomeMessageJson(input);
-  if (document.isNull())
-    return nullptr;
-  if (!document.isObject())
-    throw EWelcomeMessageConvertError("The welcome message is not a JSON object");
-  return std::make_unique<TVMWelcomeMessage>(FromJson(document.object()));
+  const std::optional<QJsonObject> object = ParseWelcomeMessageObject(input, "welcome message's contents");
+  return object ? std::make_unique<TVMWelcomeMessage>(FromJson(*object)) : nullptr;
 }
 
 QString WelcomeMessageShowModeName(TVMWelcomeMessageShowOptionsMode mode) {

@@ -52,15 +52,17 @@ QString WelcomeMessageJsonText(QJsonObject object, bool format) {
   return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-QJsonDocument ParseWelcomeMessageJson(const QString& text) {
-  if (text.trimmed() == QLatin1String("null"))
-    return {};
+std::optional<QJsonObject> ParseWelcomeMessageObject(const QString& text, const char* what) {
+  if (text.isEmpty() || text.trimmed() == QLatin1String("null"))
+    return std::nullopt;
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
   if (error.error != QJsonParseError::NoError)
     throw EWelcomeMessageConvertError(
         QStringLiteral("Invalid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-  return document;
+  if (!document.isObject())
+    throw EWelcomeMessageConvertError(QStringLiteral("The %1 are not a JSON object").arg(QLatin1String(what)));
+  return document.object();
 }
 
 QString ReadStreamText(const QByteArray& bytes) {

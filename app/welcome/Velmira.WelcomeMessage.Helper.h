@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class TVMWelcomeMessage;
 
 // Removes, from last member to first, members whose value is an empty object, an empty array
@@ -15,9 +17,10 @@ void CleanWelcomeMessageJson(QJsonObject& object);
 // The object cleaned twice (the second pass takes objects the first emptied), as text:
 // indented by 4 when format is true, compact otherwise.
 QString WelcomeMessageJsonText(QJsonObject object, bool format);
-// Parses text into a JSON document; raises EWelcomeMessageConvertError on a parse error.
+// The JSON object the text holds; none for an empty text or JSON null. Raises
+// EWelcomeMessageConvertError on a parse error or another value than an object, naming what.
 // Qt's parser keeps its own nesting limit.
-QJsonDocument ParseWelcomeMessageJson(const QString& text);
+std::optional<QJsonObject> ParseWelcomeMessageObject(const QString& text, const char* what);
 
 // The bytes taken as UTF-16 text (little-endian, length = size / 2).
 QString ReadStreamText(const QByteArray& bytes);

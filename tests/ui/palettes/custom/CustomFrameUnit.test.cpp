@@ -4,6 +4,7 @@
 
 #include "ui/palettes/custom/CustomFrameUnit.h"
 
+#include "core/Core.Translation.Hash.h"
 #include "core/Velmira.CustomPaletteCommands.h"
 #include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
@@ -14,6 +15,7 @@
 #include "tests/support/Velmira.TestFileBytes.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.Button.h"
+#include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.ClickMenu.h"
 #include "ui/palettes/custom/CustomFrameUnit.Command.SelectPreset.h"
