@@ -75,6 +75,9 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
+#include "app/startup/Velmira.StartupWelcome.WelcomeMessageMessage.h"
+#include "app/services/Velmira.WelcomeMessage.Session.h"
+#include "app/services/WelcomeMessageFormUnit.Export.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
 #include "ui/mainwindow/PluginAboutFormUnit.Export.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
@@ -108,6 +111,9 @@ void RegisterAppTypes() {
   RegisterSelectionValidatorTypes();
   RegisterStartupWelcomeTypes();
   RegisterRecoveryMessageTypes();
+  RegisterWelcomeMessageTypes();
+  RegisterWelcomeMessageFormTypes();
+  RegisterWelcomeMessageMessageTypes();
   RegisterPreferencesTypes();
   RegisterLocalizationTypes();
   RegisterPreferencesWindowTypes();

@@ -29,18 +29,19 @@ TRecoveryMessage::TRecoveryMessage(std::shared_ptr<IRecoveryInformation> recover
       FCommandFactory(std::move(commandFactory)), FDocuments(std::move(documents)) {}
 
 bool TRecoveryMessage::Show() {
+  bool offered = false;
   try {
-    Offer();
+    offered = Offer();
   } catch (...) {
     FErrorHandler->ShowError(TErrorCode::ExecuteCommand);
   }
-  return false;
+  return offered;
 }
 
-void TRecoveryMessage::Offer() {
+bool TRecoveryMessage::Offer() {
   const QStringList files = FRecoveryInformation->Get();
   if (files.isEmpty())
-    return;
+    return false;
   const int answer = FDialogs->MessageBox(
       FLocalization->TranslateText(QStringLiteral(
           "Velmira was unexpectedly quit. There are recovery information of all previous opened documents available. "
@@ -49,7 +50,7 @@ void TRecoveryMessage::Offer() {
       TPreferencesEntry::WarningRecovery);
   // A question the user switched off answers 0, which agrees.
   if (answer == ModalResult::No)
-    return;
+    return true;
   FCommandFactory->Execute(false, [this, files] {
     const TCommandOptions options{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous};
     for (const QString& file : files) {
@@ -77,6 +78,7 @@ void TRecoveryMessage::Offer() {
                         QStringLiteral("%d"), QString::number(count)),
         TOVTMsgDlgType::Information, TOVTMsgDlgButtons{TOVTMsgDlgBtn::OK});
   }
+  return true;
 }
 
 void RegisterRecoveryMessageTypes() {

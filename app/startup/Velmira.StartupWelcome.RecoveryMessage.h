@@ -1,7 +1,7 @@
 #pragma once
 // The start-up message that offers to restore the documents of a session that ended without
-// closing properly: each recovery copy opens as a new untitled document. It always answers
-// false, so the next start-up message is still asked.
+// closing properly: each recovery copy opens as a new untitled document. It answers true once
+// it has asked, so that no other start-up message follows the question.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.RecoveryInformation.h"
@@ -30,7 +30,8 @@ public:
   bool Show() override;
 
 private:
-  void Offer();
+  // True when the user was asked.
+  bool Offer();
 
   std::shared_ptr<IRecoveryInformation> FRecoveryInformation;
   std::shared_ptr<IDialogs> FDialogs;

@@ -83,7 +83,8 @@ TEST_P(RecoveryMessage, RestoresAndRenamesTheRecoveryCopies) {
   {
     TRecoveryMessage message(files, dialogs, errors, std::make_shared<TStandInLocalization>(), factory, documents);
     EXPECT_EQ(message.Priority(), 100);
-    EXPECT_FALSE(message.Show());
+    // Once asked, no other start-up message follows.
+    EXPECT_EQ(message.Show(), !c.Files.isEmpty());
   }
   EXPECT_EQ(factory->Opened, c.Opened);
   QStringList names;
