@@ -1,6 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.PresetImportHelper.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
@@ -12,5 +11,4 @@ void RegisterStandInsTypes() {
   RegisterStandInUserInterfaceTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
-  RegisterStandInPresetImportHelperTypes();
 }

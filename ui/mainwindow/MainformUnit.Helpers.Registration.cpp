@@ -9,6 +9,7 @@
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
 #include "ui/mainwindow/Velmira.ColorSetFileDialogs.h"
+#include "ui/mainwindow/Velmira.PresetsFileDialogs.h"
 #include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
@@ -93,6 +94,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPreferencesMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterColorSetFileDialogsTypes();
+  RegisterPresetsFileDialogsTypes();
   RegisterOpenEventsMenuCommand();
   RegisterCloneDocumentMenuCommand();
   RegisterSaveEventsMenuCommand();

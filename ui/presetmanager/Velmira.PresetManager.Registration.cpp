@@ -6,6 +6,7 @@
 #include "ui/presetmanager/PresetManagerFormUnit.CapturedHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.CustomShapeHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.GradientHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.ImportExportHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.ImagestampHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.PaperHelper.h"
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
@@ -24,4 +25,5 @@ void RegisterPresetManagerTypes() {
   RegisterPresetManagerGradientHelperTypes();
   RegisterPresetManagerCustomShapeHelperTypes();
   RegisterPresetManagerBrushesHelperTypes();
+  RegisterPresetManagerImportExportHelperTypes();
 }
