@@ -45,6 +45,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.KeyboardShortcuts.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ImportPresets.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Preferences.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OpenEvents.h"
@@ -92,6 +93,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPenCalibrationMenuCommand();
   RegisterKeyboardShortcutsMenuCommand();
   RegisterPreferencesMenuCommand();
+  RegisterImportPresetsMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterColorSetFileDialogsTypes();
   RegisterPresetsFileDialogsTypes();
