@@ -4,6 +4,7 @@
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.PresetsImporter.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/support/Velmira.ABRWriter.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FolderListing.h"
