@@ -32,7 +32,7 @@ bool LibraryHoldsTheGradient() {
 
 [[noreturn]] void RunImportRoad(const TRoot& root, bool import) {
   root.Apply();
-  const QString file = WriteGradientFile(root);
+  const QString file = import ? WriteGradientFile(root) : QString();
   bool reported = false, held = false;
   std::vector<TRoadStep> steps{{"the main window is ready", {}, MainWindowReady, {}, 3000, 120000}};
   if (import)
@@ -46,7 +46,8 @@ bool LibraryHoldsTheGradient() {
                                                                            "imported."),
                                                             ModalResult::OK);
                        return reported && Unlocked();
-                     }});
+                     },
+                     {}, 3000, 30000, true});
   steps.push_back({"the gradient library holds the gradient", {}, [&] { return (held = LibraryHoldsTheGradient()), true; }});
   steps.push_back(FileExit());
   const auto [code, at] = WalkRoad(steps);
@@ -57,7 +58,9 @@ bool LibraryHoldsTheGradient() {
 } // namespace ImportPresetsMenuRoad
 
 TEST(ImportPresetsMenuRoad, AGradientFilePickedInTheImportDialogJoinsTheLibraryForGood) {
-  const TRoot root;
+  // Each death case runs in a process of its own: both starts share the folder by its name.
+  const TSharedRoot shared("VELMIRA_E2E_IMPORT_PRESETS_MENU_ROOT");
+  const TRoot root = shared.Root();
   EXPECT_EXIT(ImportPresetsMenuRoad::RunImportRoad(root, true), ::testing::ExitedWithCode(0),
               "code 0 step Exit reported 1 held 1");
   EXPECT_EXIT(ImportPresetsMenuRoad::RunImportRoad(root, false), ::testing::ExitedWithCode(0),
