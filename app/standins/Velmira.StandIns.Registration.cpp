@@ -1,6 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.PresetImportHelper.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 
@@ -9,5 +8,4 @@ void RegisterStandInsTypes() {
   RegisterStandInUpdaterTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
-  RegisterStandInPresetImportHelperTypes();
 }

@@ -38,7 +38,6 @@ struct TPending {
 
 constexpr TPending PendingMenuCommands[] = {
     {"TPresetManagerCommand", "the preset manager"},
-    {"TImportPresetsCommand", "the preset manager"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
     {"TCheckForUpdatesCommand", "the product updater"},
 };

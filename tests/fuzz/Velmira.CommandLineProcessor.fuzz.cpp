@@ -44,7 +44,9 @@ public:
 
 class TFuzzPresets : public IPresetManagerImportExportHelper {
 public:
+  void ImportPresets() override {}
   void ImportPreset(const QString& fileName) override { Imported.append(fileName); }
+  void ExportPreset(TPresetsExporterPreset, const QUuid&) override {}
   QStringList Imported;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
 #include "ui/mainwindow/Velmira.ColorSetFileDialogs.h"
+#include "ui/mainwindow/Velmira.PresetsFileDialogs.h"
 #include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
@@ -44,6 +45,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.KeyboardShortcuts.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ImportPresets.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Preferences.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OpenEvents.h"
@@ -91,8 +93,10 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPenCalibrationMenuCommand();
   RegisterKeyboardShortcutsMenuCommand();
   RegisterPreferencesMenuCommand();
+  RegisterImportPresetsMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterColorSetFileDialogsTypes();
+  RegisterPresetsFileDialogsTypes();
   RegisterOpenEventsMenuCommand();
   RegisterCloneDocumentMenuCommand();
   RegisterSaveEventsMenuCommand();

@@ -2,6 +2,13 @@
 
 #include "ui/presetmanager/GenerateCapturedFormUnit.Export.h"
 #include "ui/presetmanager/GradientEditorFormUnit.Export.h"
+#include "ui/presetmanager/PresetManagerFormUnit.BrushesHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.CapturedHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.CustomShapeHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.GradientHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.ImportExportHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.ImagestampHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.PaperHelper.h"
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/SaveImagestampFormUnit.Export.h"
@@ -14,4 +21,11 @@ void RegisterPresetManagerTypes() {
   RegisterGenerateCapturedFormTypes();
   RegisterGradientEditorFormTypes();
   RegisterPresetDialogsTypes();
+  RegisterPresetManagerCapturedHelperTypes();
+  RegisterPresetManagerPaperHelperTypes();
+  RegisterPresetManagerImagestampHelperTypes();
+  RegisterPresetManagerGradientHelperTypes();
+  RegisterPresetManagerCustomShapeHelperTypes();
+  RegisterPresetManagerBrushesHelperTypes();
+  RegisterPresetManagerImportExportHelperTypes();
 }

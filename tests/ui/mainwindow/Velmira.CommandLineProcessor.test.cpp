@@ -23,7 +23,9 @@ public:
 
 class TRecordingPresetHelper : public IPresetManagerImportExportHelper {
 public:
+  void ImportPresets() override {}
   void ImportPreset(const QString& fileName) override { Imported.append(fileName); }
+  void ExportPreset(TPresetsExporterPreset, const QUuid&) override {}
   QStringList Imported;
 };
 

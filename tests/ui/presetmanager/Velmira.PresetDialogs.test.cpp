@@ -11,6 +11,7 @@
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/Velmira.PresetDialogs.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 

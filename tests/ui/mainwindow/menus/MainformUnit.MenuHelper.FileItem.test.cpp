@@ -6,6 +6,7 @@
 #include "core/contracts/Velmira.Interfaces.DocumentPrinter.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.MainForm.h"
+#include "core/contracts/Velmira.Interfaces.PresetManagerImportExportHelper.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "document/Core.DocumentData.h"
 #include "tests/engine/ZTK.EngineTest.h"
@@ -151,6 +152,14 @@ public:
   void Update(std::shared_ptr<IDocument>&) override {}
 };
 
+// The Edit menu's preset import is built with the other menu commands; nothing here runs it.
+class TFileMenuPresetHelper : public IPresetManagerImportExportHelper {
+public:
+  void ImportPresets() override {}
+  void ImportPreset(const QString&) override {}
+  void ExportPreset(TPresetsExporterPreset, const QUuid&) override {}
+};
+
 // The recent files as the tests set them; every change runs Changed, as the main window's
 // rebuild of Open Recent follows the list's change message.
 class TFileMenuRecentFiles : public IMostRecentlyUsed {
@@ -227,6 +236,7 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<ITools>(Tools);
     Container.RegisterInstance<IColors>(Colors);
     Container.RegisterInstance<IDocumentPrinter>(Printer);
+    Container.RegisterInstance<IPresetManagerImportExportHelper>(std::make_shared<TFileMenuPresetHelper>());
     for (TCommandName name : {TCommandName::PrintDocument, TCommandName::ShowFileInformation})
       Container.RegisterInstance<ICommand>(std::make_shared<TIdleCommand>(), CommandNameToString(name));
     // Save Events with its options dialog answered by the test.
