@@ -41,25 +41,38 @@ void TPluginPreferencesFrame::Initialize(IPreferencesHost* host) {
   // Kept past the plug-in call that builds the page, until the page closes.
   FDlgMgrForm = FDlgMgr->Session().AddControl(std::make_shared<TPreferencesPluginForm>(this));
   FDlgMgr->Session().TakeOwnership(FDlgMgrForm);
-  Send(PageSelectorOpen);
+  if (const std::exception_ptr failure = Send(PageSelectorOpen)) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      TLog<TPluginPreferencesFrame>::Error(e, "The page's plug-in failed to build the page");
+    } catch (...) {
+      TLog<TPluginPreferencesFrame>::Error("The page's plug-in failed to build the page");
+    }
+  }
 }
 
 void TPluginPreferencesFrame::Finalize(bool apply) {
-  if (apply)
-    Send(PageSelectorApply);
-  Send(PageSelectorClose);
+  // The page closes and lets go of its controls whatever its plug-in does; the first fault is
+  // passed on once that is done, for the window to report.
+  std::exception_ptr failure = apply ? Send(PageSelectorApply) : nullptr;
+  std::exception_ptr closing = Send(PageSelectorClose);
   ReleaseControls();
+  if (!failure)
+    failure = closing;
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
-void TPluginPreferencesFrame::Send(int32_t selector) {
+std::exception_ptr TPluginPreferencesFrame::Send(int32_t selector) {
   if (!FPluginHost)
-    return;
-  // The page's plug-in failing must not keep its page from closing.
+    return nullptr;
   try {
     FPluginHost->SendSelector(FName, selector);
-  } catch (const std::exception& e) {
-    TLog<TPluginPreferencesFrame>::Error(e, "The page's plug-in failed");
+  } catch (...) {
+    return std::current_exception();
   }
+  return nullptr;
 }
 
 void TPluginPreferencesFrame::ReleaseControls() {

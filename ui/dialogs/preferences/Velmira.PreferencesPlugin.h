@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,7 +44,8 @@ public:
   QWidget* GetFrame() override { return this; }
   void Initialize(IPreferencesHost* host) override;
   void Arrange() override {}
-  // Sends Apply (when apply) and Close, then releases the page's controls and its form.
+  // Sends Apply (when apply) and Close, then releases the page's controls and its form; a fault
+  // of the plug-in is raised after that.
   void Finalize(bool apply) override;
 
   intptr_t GetDlgMgrForm() override { return FDlgMgrForm; }
@@ -56,7 +58,8 @@ public:
   int ControlCount() const { return int(FPluginControls.size()); }
 
 private:
-  void Send(int32_t selector);
+  // The plug-in's fault, or null.
+  std::exception_ptr Send(int32_t selector);
   void ReleaseControls();
 
   QByteArray FName;

@@ -252,4 +252,33 @@ TEST_F(PreferencesPluginPages, AFormReleasedByTheSessionNoLongerTakesControls) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(PreferencesPluginPages, AHundredPagesAndAPluginThatFailsStillCloseClean) {
+  for (int i = 0; i < 100; ++i)
+    AddItem(QByteArray("tp.page") + QByteArray::number(i), TPluginKind::Dummy, QStringLiteral("PreferencesPage"),
+            QStringLiteral("Page %1").arg(i));
+  auto duplicate = std::make_unique<TPluginRegistryItem>(
+      "tp.page7", QStringLiteral("/plugins/other.plg"), TPluginKind::Dummy, TPluginProperties{}, TPluginSelectors(),
+      AllPluginColorModes(), TPluginFeatures(), FilterPluginEntries(QStringLiteral("PreferencesPage"), "Again"));
+  EXPECT_FALSE(FInterface.Registry().Add(duplicate));
+  BuildButtonsOnOpen(1);
+  auto build = FHost->OnSelector;
+  // The plug-in raises when told to apply: it is reported, the other pages apply, every page
+  // still closes.
+  FHost->OnSelector = [build](const QByteArray& name, int32_t selector) {
+    if (selector == PageSelectorApply && name == "tp.page3")
+      throw EVelmiraError(QStringLiteral("The plug-in failed"));
+    build(name, selector);
+  };
+  auto form = FKit.Open();
+  EXPECT_EQ(form->Entries().size(), 111u);
+  EXPECT_EQ(SessionControls(), 200);
+  FHost->Sent.clear();
+  TKit::Close(form, QDialog::Accepted);
+  EXPECT_EQ(FHost->Sent.size(), 200u);
+  EXPECT_EQ(SessionControls(), 0);
+  ASSERT_EQ(FKit.Errors->Reports.size(), 1u);
+  EXPECT_EQ(FKit.Errors->Reports[0].Phase, TErrorCode::ExecuteCommand);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace PreferencesPluginTests
