@@ -8,6 +8,7 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/blocks/Velmira.PluginHost.PreferencesPageBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
+#include "tests/app/startup/RecordingPluginHost.h"
 #include "tests/ui/dialogs/preferences/PreferencesTestKit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 
@@ -26,24 +27,12 @@ using namespace PreferencesTests;
 
 // The plug-in host as the pages reach it: its dialog manager and page blocks are the real ones;
 // a selector runs OnSelector in place of a plug-in library.
-class TPageHost : public IPluginHost {
+class TPageHost : public TRecordingPluginHost {
 public:
-  void Initialize() override {}
-  void Show() override {}
-  void Release() override {}
   TPluginInterface* GetInterface() override { return Interface; }
   std::shared_ptr<IPluginHostBlock> GetBlock(const std::type_info& blockClass) override {
     return blockClass == typeid(TPluginDlgMgrBlockFactory) ? DlgMgr : nullptr;
   }
-  void RegisterPlugins(const QString&, const std::vector<TPluginRegisterItem>&) override {}
-  bool IsSupported(const QByteArray&) override { return true; }
-  bool SupportsFormat(TPluginHostFormatKind, const QString&) override { return false; }
-  bool SupportsDocument(const QByteArray&, IDocument*) override { return false; }
-  std::unique_ptr<TDocumentData> OpenDocument(const QString&) override { return nullptr; }
-  std::unique_ptr<TDocumentData> ImportDocument(const QByteArray&) override { return nullptr; }
-  bool SaveDocument(TDocumentData*, const QString&, TPluginHostSaveOptions) override { return false; }
-  TPluginHostApplyResult ApplyFilter(TDocumentData*, const QByteArray&, TPluginHostApplyOptions) override { return {}; }
-  void ShowAbout(const QByteArray&) override {}
   // As the host frames a plug-in call: the blocks are set up before and cleared after.
   void SendSelector(const QByteArray& name, int32_t selector) override {
     Sent.emplace_back(name, selector);
@@ -54,7 +43,6 @@ public:
     Pages->Clear();
     DlgMgr->Clear();
   }
-  void UpdateMenu(const QByteArray&) override {}
 
   TPluginInterface* Interface = nullptr;
   std::shared_ptr<IPluginHostSession> Session;
@@ -112,13 +100,6 @@ protected:
   std::shared_ptr<TPreferencesPlugin> FPlugin =
       std::make_shared<TPreferencesPlugin>(FSession, [this] { return std::static_pointer_cast<IPluginHost>(FHost); });
 };
-
-QStringList Titles(TPreferencesForm& form) {
-  QStringList titles;
-  for (int i = 0; i < form.NavigationListBox->count(); ++i)
-    titles << form.NavigationListBox->item(i)->text();
-  return titles;
-}
 
 TEST_F(PreferencesPluginPages, OnlyDummyItemsOfTheExactPagePathArePagesBeforeAdvanced) {
   AddItem("tp.page", TPluginKind::Dummy, QStringLiteral("PreferencesPage"), QStringLiteral("My Page"));
