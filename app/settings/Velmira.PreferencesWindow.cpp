@@ -5,6 +5,7 @@
 #include "engine/base/ZTK.Platform.h"
 #include "engine/tiles/ZTK.MemoryManager.h"
 #include "ui/dialogs/preferences/Velmira.PreferencesForm.Access.h"
+#include "ui/dialogs/preferences/Velmira.PreferencesPlugin.h"
 
 void RegisterPreferencesWindowTypes() {
   RegisterPreferencesFormTypes([](TPreferencesServices& services) {
@@ -14,4 +15,5 @@ void RegisterPreferencesWindowTypes() {
     services.TotalRam = ZTKPhysicalMemory();
     services.MaxUsableMemory = TZTKMemoryManager::MaxUsableMemory;
   });
+  RegisterPreferencesPluginTypes();
 }

@@ -1,16 +1,14 @@
 #pragma once
-// Stand-ins of what the plug-in pages need of windows that are not built yet: the plug-in about
-// box, the preferences window's register of plug-in pages, and the dialog manager's block
-// (id 9999), whose New entries make numbered controls (the kinds the real block does not make yet). Each records what it was asked.
+// Stand-ins of what the plug-in blocks need of the window layer, which their suite cannot link:
+// the plug-in about box, and the dialog manager's block (id 9999), whose New entries make
+// numbered controls (the kinds the real block does not make yet). Each records what it was asked.
 
 #include "core/contracts/Velmira.Interfaces.PluginAboutForm.h"
-#include "core/contracts/Velmira.Interfaces.PreferencesPlugin.h"
 #include "plugins/velmira_plugin.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,31 +21,6 @@ public:
   }
   std::mutex FLock;
   std::vector<QStringList> Shown;
-};
-
-class TStandInPreferencesPage : public IPreferencesPluginFrame {
-public:
-  intptr_t GetDlgMgrForm() override { return Form; }
-  QRect GetClientRect() override { return ClientRect; }
-  void AddControl(void* control) override { Controls.push_back(control); }
-  void ShowRestartHint() override { ++RestartHints; }
-
-  intptr_t Form = -1;
-  QRect ClientRect;
-  std::vector<void*> Controls;
-  int RestartHints = 0;
-};
-
-class TStandInPreferencesPlugin : public IPreferencesPlugin {
-public:
-  std::vector<std::shared_ptr<IPreferencesEntry>> CreateEntries(QObject*) override { return {}; }
-  void ReleaseEntries() override { Pages.clear(); }
-  std::shared_ptr<IPreferencesPluginFrame> GetFrame(const QByteArray& name) override {
-    auto it = Pages.find(name);
-    return it == Pages.end() ? nullptr : it->second;
-  }
-
-  std::map<QByteArray, std::shared_ptr<TStandInPreferencesPage>> Pages;
 };
 
 // The dialog manager's block: New makes control n + 1 (as a handle) of the kind on the parent

@@ -3,6 +3,7 @@
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.h"
 #include "tests/plugins/TestPlugin.UiScenario.h"
+#include "tests/plugins/blocks/RecordingPreferencesPages.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
 #include "tests/support/Velmira.StandIn.UserDataFolder.h"
 
@@ -22,15 +23,15 @@ protected:
     FFactory->Initialize(FSession);
     return *static_cast<TPluginPreferencesPageBlock*>(FFactory->BlockPtr());
   }
-  std::shared_ptr<TStandInPreferencesPage> OpenPage(const QByteArray& name) {
-    auto page = std::make_shared<TStandInPreferencesPage>();
+  std::shared_ptr<TRecordingPreferencesPage> OpenPage(const QByteArray& name) {
+    auto page = std::make_shared<TRecordingPreferencesPage>();
     page->Form = 42;
     page->ClientRect = QRect(3, 4, 200, 100);
     FWindow->Pages[name] = page;
     return page;
   }
 
-  std::shared_ptr<TStandInPreferencesPlugin> FWindow = std::make_shared<TStandInPreferencesPlugin>();
+  std::shared_ptr<TRecordingPreferencesPlugin> FWindow = std::make_shared<TRecordingPreferencesPlugin>();
   std::unique_ptr<TPluginPreferencesPageBlockFactory> FFactory;
   TStandInDialogManager FManager;
 };
@@ -62,7 +63,7 @@ TEST_F(PluginPreferencesPageBlock, RecordAndRegisterPage) {
 TEST_F(PluginPreferencesPageBlock, AnOpenPage) {
   TPluginPreferencesPageBlock& block = Block();
   FInterface.Blocks().Add(PLUGIN_BLOCK_DIALOG_MANAGER, FManager.Block());
-  const std::shared_ptr<TStandInPreferencesPage> page = OpenPage("tp.page");
+  const std::shared_ptr<TRecordingPreferencesPage> page = OpenPage("tp.page");
   EXPECT_EQ(block.GetPagePtr("tp.page"), reinterpret_cast<void*>(42));
   const TPluginRect area = block.GetPageArea("tp.page");
   EXPECT_EQ((std::vector<int32_t>{area.X1, area.Y1, area.X2, area.Y2}), (std::vector<int32_t>{3, 4, 203, 104}));
@@ -125,7 +126,7 @@ namespace {
 // tp_ui through the host: its page registered at start, built at 17, applied at 19, closed at 18.
 class PluginPreferencesPageRoad : public TPluginHostTest {
 protected:
-  std::shared_ptr<TStandInPreferencesPlugin> FWindow = std::make_shared<TStandInPreferencesPlugin>();
+  std::shared_ptr<TRecordingPreferencesPlugin> FWindow = std::make_shared<TRecordingPreferencesPlugin>();
   std::shared_ptr<TPluginSettingsStorageBlockHelper> FSettings = std::make_shared<TPluginSettingsStorageBlockHelper>(
       std::make_shared<TStandInUserDataFolder>(FDir.path()), FProduct);
   TStandInDialogManager FManager;
@@ -146,7 +147,7 @@ TEST_F(PluginPreferencesPageRoad, APageIsBuiltAtSetUpAndStoresItsValueWhenApplie
   EXPECT_EQ(EntryOf(item->FEntries, TPluginEntry::MenuItem), "Test Page");
   EXPECT_TRUE(item->FProperties.Contains(TPluginProperty::Permanent));
 
-  auto page = std::make_shared<TStandInPreferencesPage>();
+  auto page = std::make_shared<TRecordingPreferencesPage>();
   page->Form = 77;
   FWindow->Pages["tp.ui.page"] = page;
   Host().GetInterface()->Blocks().Add(PLUGIN_BLOCK_DIALOG_MANAGER, FManager.Block());

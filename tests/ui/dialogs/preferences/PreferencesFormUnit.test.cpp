@@ -19,13 +19,6 @@ namespace PreferencesTests {
 
 using E = TPreferencesEntry;
 
-QStringList Titles(TPreferencesForm& form) {
-  QStringList titles;
-  for (int i = 0; i < form.NavigationListBox->count(); ++i)
-    titles << form.NavigationListBox->item(i)->text();
-  return titles;
-}
-
 TEST(PreferencesForm, ListsThePagesInOrderWithPluginPagesBeforeAdvanced) {
   TKit kit;
   auto plugin = std::make_shared<TFakePlugin>();

@@ -9,6 +9,7 @@
 #include "tests/support/Velmira.TestMessenger.h"
 #include "ui/dialogs/preferences/PreferencesFormUnit.h"
 
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -97,6 +98,14 @@ public:
   std::vector<std::shared_ptr<TFakePage>> Pages;
   int Released = 0;
 };
+
+// The titles of the navigation list, top to bottom.
+inline QStringList Titles(TPreferencesForm& form) {
+  QStringList titles;
+  for (int i = 0; i < form.NavigationListBox->count(); ++i)
+    titles << form.NavigationListBox->item(i)->text();
+  return titles;
+}
 
 struct TKit {
   TKit() {
