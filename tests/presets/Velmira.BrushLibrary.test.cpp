@@ -145,6 +145,26 @@ TEST_F(BrushLibrary, UniqueVariantNamesStayInStepWithAddsRemovalsAndRenames) {
       << "a renamed variant frees its name and takes its new one";
 }
 
+TEST_F(BrushLibrary, AddedVariantsAreFoundAtOnceAndAnIdHeldElsewhereKeepsItsFirstOwner) {
+  Write(User(QStringLiteral("A")), QStringLiteral("One"), 1);
+  Write(User(QStringLiteral("B")), QStringLiteral("Two"), 2);
+  Load();
+  ASSERT_EQ(Names(), (QStringList{"A", "B"}));
+  const QUuid a = PresetIdFromName(QStringLiteral("A"));
+  const QUuid b = PresetIdFromName(QStringLiteral("B"));
+  ASSERT_TRUE(Library.GetVariant(Id(2)));
+  const QString twin = TBrushLibraryKit::WriteVariant(User(QStringLiteral("B")), QStringLiteral("Twin.xml"), Id(1),
+                                                      QStringLiteral("Twin"));
+  EXPECT_EQ(Library.AddVariant(twin, b), Id(1));
+  EXPECT_EQ(Library.GetCategoryOfVariant(Id(1))->Id(), a);
+  const QString fresh = TBrushLibraryKit::WriteVariant(User(QStringLiteral("A")), QStringLiteral("Fresh.xml"), Id(3),
+                                                       QStringLiteral("Fresh"));
+  EXPECT_EQ(Library.AddVariant(fresh, a), Id(3));
+  ASSERT_TRUE(Library.GetVariant(Id(3)));
+  EXPECT_EQ(Library.GetVariant(Id(3))->GetName(), QStringLiteral("Fresh"));
+  EXPECT_EQ(Library.GetCategoryOfVariant(Id(3))->Id(), a);
+}
+
 TEST_F(BrushLibrary, ANewCategoryGetsACopyOfTheInstallationsNewCategoryPicture) {
   const QByteArray picture("\xFF\xD8\xFF\xE0 a new category's picture", 30);
   ASSERT_TRUE(QDir().mkpath(Kit.StandardFolder()));
