@@ -20,6 +20,15 @@ const QString CategorySessionKeyBase = QStringLiteral("BrushVariant");
 
 QString CategoryImageOf(const QString& folder) { return QDir::cleanPath(folder) + QStringLiteral(".jpg"); }
 
+// The form in which names BrushNamesMatch finds equal are equal: A to Z in capitals.
+QString BrushNameKey(const QString& name) {
+  QString key = name;
+  for (QChar& c : key)
+    if (c >= u'a' && c <= u'z')
+      c = QChar(c.unicode() - 32);
+  return key;
+}
+
 } // namespace
 
 bool BrushNamesMatch(const QString& a, const QString& b) {
@@ -132,6 +141,8 @@ bool TBrushCategory::LoadVariants(const QString& folder, TBrushLibraryFactory& f
   {
     std::lock_guard lock(FLock);
     FVariants.insert(FVariants.end(), loaded.begin(), loaded.end());
+    for (const std::shared_ptr<TBrushVariant>& variant : loaded)
+      FVariantNames.Add(BrushNameKey(variant->GetName()));
     if (!FVariants.empty())
       first = FVariants.front()->GetID();
   }
@@ -148,6 +159,7 @@ QUuid TBrushCategory::AddVariant(const std::shared_ptr<TBrushVariant>& value) {
     if (!value || std::find(FVariants.begin(), FVariants.end(), value) != FVariants.end())
       return {};
     FVariants.push_back(value);
+    FVariantNames.Add(BrushNameKey(value->GetName()));
     id = value->GetID();
     if (FVariants.size() == 1)
       FActive = id;
@@ -157,16 +169,23 @@ QUuid TBrushCategory::AddVariant(const std::shared_ptr<TBrushVariant>& value) {
   return id;
 }
 
+void TBrushCategory::CheckVariantNames() const {
+  const uint64_t changes = TBrushVariant::NameChanges();
+  if (changes == FIndexedNameChanges)
+    return;
+  FIndexedNameChanges = changes;
+  FVariantNames.Clear();
+  for (const std::shared_ptr<TBrushVariant>& variant : FVariants)
+    FVariantNames.Add(BrushNameKey(variant->GetName()));
+}
+
 QString TBrushCategory::UniqueVariantName(const QString& name) const {
   std::lock_guard lock(FLock);
-  const auto taken = [this](const QString& candidate) {
-    return std::any_of(FVariants.begin(), FVariants.end(),
-                       [&candidate](const auto& variant) { return BrushNamesMatch(variant->GetName(), candidate); });
-  };
-  QString candidate = name;
-  for (int32_t i = 1; i <= 99999 && taken(candidate); ++i)
-    candidate = QStringLiteral("%1 (%2)").arg(name).arg(i);
-  return candidate;
+  CheckVariantNames();
+  return FVariantNames.Unique(
+      name, 99999,
+      [](const QString& base, int32_t n) { return n == 0 ? base : QStringLiteral("%1 (%2)").arg(base).arg(n); },
+      BrushNameKey);
 }
 
 QUuid TBrushCategory::AddVariant(const QString& fileName) {
@@ -213,6 +232,7 @@ void TBrushCategory::RemoveVariant(const QUuid& id, bool deleteFile) {
       return;
     variant = FVariants[size_t(index)];
     FVariants.erase(FVariants.begin() + index);
+    FVariantNames.Remove(BrushNameKey(variant->GetName()));
     if (FActive == id)
       FActive = FVariants[size_t(std::clamp(index - 1, 0, int32_t(FVariants.size()) - 1))]->GetID();
   }
@@ -236,6 +256,7 @@ void TBrushCategory::Delete() {
   {
     std::lock_guard lock(FLock);
     FVariants.clear();
+    FVariantNames.Clear();
     FActive = QUuid();
   }
   Touch();

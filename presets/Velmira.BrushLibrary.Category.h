@@ -5,12 +5,13 @@
 // renamed and deleted, an installation category cannot. It keeps its variant order and active
 // variant in the session under "BrushVariant." and its id's 32 hexadecimal digits.
 //
-// Lock protocol: FLock guards the variant list, the active id and the names. It is never held
-// during file work or while a message is sent.
+// Lock protocol: FLock guards the variant list, the active id, the names and the index of the
+// variants' names. It is never held during file work or while a message is sent.
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "presets/Velmira.BrushLibrary.Variant.h"
 #include "presets/Velmira.PresetLibrary.h"
+#include "presets/Velmira.UniqueNameIndex.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -121,8 +122,15 @@ private:
   QUuid FActive;
   const TBrushCategoryServices FServices;
   mutable std::mutex FLock;
+  // The variants' names, kept in step with FVariants; read anew after any variant's rename.
+  mutable TUniqueNameIndex FVariantNames;
+  mutable uint64_t FIndexedNameChanges = TBrushVariant::NameChanges();
 
+  // The name, or when a variant's name matches it (see BrushNamesMatch), the name with " (n)"
+  // for the first free n.
   QString UniqueVariantName(const QString& name) const;
+  // Call with the lock held: brings the name index up to date after renames.
+  void CheckVariantNames() const;
   int32_t IndexOfVariant(const QUuid& id) const;
   bool IsCategoryFolder(const QString& path) const;
   void Touch();

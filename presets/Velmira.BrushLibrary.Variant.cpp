@@ -163,6 +163,7 @@ void TBrushVariant::SetName(const QString& value) {
     FName = value;
     FFileName = target;
   }
+  FNameChanges.fetch_add(1, std::memory_order_release);
   Notify(TBrushVariantChangedContent::Name);
 }
 
@@ -227,9 +228,15 @@ void TBrushVariant::UpdateXml() {
 
 void TBrushVariant::ReloadFromXml() {
   const QUuid id = GetID();
+  const QString name = GetName();
   LoadFromXml();
-  std::lock_guard lock(FLock);
-  FId = id;
+  {
+    std::lock_guard lock(FLock);
+    FId = id;
+    if (FName == name)
+      return;
+  }
+  FNameChanges.fetch_add(1, std::memory_order_release);
 }
 
 void TBrushVariant::MoveTo(const QString& folder) {

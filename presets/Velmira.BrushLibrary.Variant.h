@@ -15,6 +15,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -84,6 +85,9 @@ public:
   void MoveTo(const QString& folder) override;
   // Points the variant at its file's name in folder, after the folder it lay in was moved there.
   void Relocate(const QString& folder);
+  // Counts the changes of any variant's name after it was made, so that a category knows when
+  // its name index is stale.
+  static uint64_t NameChanges() { return FNameChanges.load(std::memory_order_acquire); }
 
 private:
   QString FFileName;
@@ -95,6 +99,7 @@ private:
   TPaintCoreBrushSettings FSettings = TPaintCoreBrushSettings::Default();
   const TBrushVariantServices FServices;
   mutable std::mutex FLock;
+  static inline std::atomic<uint64_t> FNameChanges{0};
 
   // Takes id, name, input, presets and settings from the file; false when it is missing, has
   // no name or cannot be read.

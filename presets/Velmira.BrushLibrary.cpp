@@ -221,6 +221,17 @@ TBrushLibrary::TIndexEntry TBrushLibrary::Lookup(const QUuid& variant) const {
   return found != FIndex.end() ? found->second : TIndexEntry{};
 }
 
+void TBrushLibrary::NoteVariantAdded(const std::shared_ptr<TBrushCategory>& category, const QUuid& id,
+                                     uint64_t before) {
+  std::lock_guard indexLock(FIndexLock);
+  if (FIndexGeneration != before || *FServices.Generation != before + 1 || FIndex.contains(id))
+    return;
+  if (std::shared_ptr<IBrushVariant> variant = category->GetVariant(id)) {
+    FIndex.emplace(id, TIndexEntry{category, std::move(variant)});
+    FIndexGeneration = before + 1;
+  }
+}
+
 std::shared_ptr<TBrushCategory> TBrushLibrary::OwnerOf(const QUuid& variant) const { return Lookup(variant).Category; }
 
 std::shared_ptr<IBrushVariant> TBrushLibrary::GetVariant(const QUuid& id) { return Lookup(id).Variant; }
@@ -282,7 +293,11 @@ QUuid TBrushLibrary::AddVariant(const QString& fileName, const QUuid& destinatio
   const std::shared_ptr<TBrushCategory> category = FindCategory(destination);
   if (!category || !QFileInfo(fileName).isFile())
     return {};
-  return category->AddVariant(fileName);
+  const uint64_t before = *FServices.Generation;
+  const QUuid id = category->AddVariant(fileName);
+  if (!id.isNull())
+    NoteVariantAdded(category, id, before);
+  return id;
 }
 
 QUuid TBrushLibrary::AddVariant(const QString& fileName, const QString& destination) {

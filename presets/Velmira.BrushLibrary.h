@@ -111,6 +111,9 @@ private:
   std::shared_ptr<TBrushCategory> OwnCategoryOrCreated(const QString& name);
   int32_t IndexOfCategory(const QUuid& id) const;
   TIndexEntry Lookup(const QUuid& variant) const;
+  // Enters a variant the category just added into the index, when the index was up to date
+  // before the add and nothing else changed since; otherwise the next Lookup reads it anew.
+  void NoteVariantAdded(const std::shared_ptr<TBrushCategory>& category, const QUuid& id, uint64_t before);
   void ChangeActiveCategory(const QUuid& id, bool notify);
   void NotifyCategory(const QUuid& id, TBrushCategoryChangedContent content);
   void NotifyVariantReset(const QUuid& id);

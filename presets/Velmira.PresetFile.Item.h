@@ -9,6 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
 #include "presets/Velmira.PresetFile.Updater.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -69,8 +70,13 @@ public:
       std::lock_guard lock(FLock);
       FData.Caption = name;
     }
+    FNameChanges.fetch_add(1, std::memory_order_release);
     Send(TPresetItemChangedContent::Name);
   }
+
+  // Counts the renames of any item of the kind, so that a library knows when its name index is
+  // stale.
+  static uint64_t NameChanges() { return FNameChanges.load(std::memory_order_acquire); }
 
   bool IsReadOnly() const override { return FReadOnly; }
 
@@ -142,6 +148,7 @@ private:
   const QUuid FId;
   const bool FReadOnly;
   mutable std::mutex FLock;
+  static inline std::atomic<uint64_t> FNameChanges{0};
   TRecord FData;
   const std::shared_ptr<IMessenger> FMessenger;
   const std::shared_ptr<IStandardResources> FResources;

@@ -9,9 +9,11 @@
 #include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "presets/Velmira.PresetFile.Item.h"
 #include "presets/Velmira.PresetLibrary.h"
+#include "presets/Velmira.UniqueNameIndex.h"
 
 #include <QDir>
 
+#include <mutex>
 #include <set>
 #include <type_traits>
 
@@ -111,22 +113,17 @@ public:
   // The name, or when an item's name or its translation matches it (letter case aside), the
   // name with " (n)" for the first free n; the name is cut so that the suffix is stored.
   QString GetUniqueName(const QString& name) {
-    const std::vector<std::shared_ptr<TItem>> items = this->Items();
-    const auto taken = [&](const QString& candidate) {
-      for (const std::shared_ptr<TItem>& item : items) {
-        const QString itemName = item->GetName();
-        if (itemName.compare(candidate, Qt::CaseInsensitive) == 0 ||
-            (FLocalization && FLocalization->TranslatePreset(itemName).compare(candidate, Qt::CaseInsensitive) == 0))
-          return true;
-      }
-      return false;
-    };
-    QString result = PresetStoredName(name);
-    for (int32_t n = 1; n <= MaxNameSuffix && taken(result); ++n) {
-      const QString suffix = QStringLiteral(" (%1)").arg(n);
-      result = PresetStoredName(name, PresetNameUnits - int32_t(suffix.size())) + suffix;
-    }
-    return result;
+    std::lock_guard lock(FNames.Lock);
+    CheckNames();
+    return FNames.Index.Unique(
+        name, MaxNameSuffix,
+        [](const QString& base, int32_t n) {
+          if (n == 0)
+            return PresetStoredName(base);
+          const QString suffix = QStringLiteral(" (%1)").arg(n);
+          return PresetStoredName(base, PresetNameUnits - int32_t(suffix.size())) + suffix;
+        },
+        [](const QString& candidate) { return candidate.toCaseFolded(); });
   }
 
 protected:
@@ -142,7 +139,12 @@ protected:
     const TRecord record = TPresetFileUpdater<TTraits>(fileName).Insert(id, GetUniqueName(name), entry);
     if (record.ID.isNull())
       return {};
-    return this->InsertItem(MakeItem(fileName, record));
+    const std::shared_ptr<TItem> item = MakeItem(fileName, record);
+    const uint64_t before = this->ItemsGeneration();
+    const QUuid added = this->InsertItem(item);
+    if (!added.isNull())
+      NoteAdded({item}, before);
+    return added;
   }
 
   void DeleteItemData(TItem& item) override {
@@ -173,7 +175,51 @@ private:
       }
       items.push_back(MakeItem(fileName, record));
     }
-    this->AppendItems(items);
+    const uint64_t before = this->ItemsGeneration();
+    NoteAdded(this->AppendItems(items), before);
+  }
+
+  // The index of the items' names (each name and its translation, case-folded), kept in step
+  // with the list: items added through this library are indexed as they come; any other change
+  // of the list, and any rename, has it read anew at the next GetUniqueName.
+  struct TNames {
+    std::mutex Lock;
+    TUniqueNameIndex Index;
+    uint64_t Generation = 0;
+    uint64_t NameChanges = TPresetFileItem<TTraits>::NameChanges();
+  };
+
+  void IndexName(const TItem& item) {
+    const QString name = item.GetName();
+    const QString key = name.toCaseFolded();
+    FNames.Index.Add(key);
+    if (!FLocalization)
+      return;
+    const QString translated = FLocalization->TranslatePreset(name).toCaseFolded();
+    if (translated != key)
+      FNames.Index.Add(translated);
+  }
+
+  // Call with FNames.Lock held.
+  void CheckNames() {
+    const uint64_t changes = TPresetFileItem<TTraits>::NameChanges();
+    if (changes == FNames.NameChanges && this->ItemsGeneration() == FNames.Generation)
+      return;
+    FNames.NameChanges = changes;
+    FNames.Index.Clear();
+    for (const std::shared_ptr<TItem>& item : this->ItemsOfGeneration(FNames.Generation))
+      IndexName(*item);
+  }
+
+  // Indexes the items one change of the list added, when the index was up to date before it and
+  // no other change came between.
+  void NoteAdded(const std::vector<std::shared_ptr<TItem>>& items, uint64_t before) {
+    std::lock_guard lock(FNames.Lock);
+    if (FNames.Generation != before || this->ItemsGeneration() != before + 1)
+      return;
+    for (const std::shared_ptr<TItem>& item : items)
+      IndexName(*item);
+    FNames.Generation = before + 1;
   }
 
   std::shared_ptr<TItem> MakeItem(const QString& fileName, const TRecord& record) {
@@ -185,4 +231,5 @@ private:
   const std::shared_ptr<IMessenger> FMessenger;
   const std::shared_ptr<ILocalization> FLocalization;
   const TPresetFileFolders FFolders;
+  TNames FNames;
 };

@@ -86,6 +86,7 @@ public:
 
   void Clear() override {
     std::unique_lock lock(FLock);
+    ++FGeneration;
     FItems.clear();
     FActive = QUuid();
     FActiveData.reset();
@@ -154,6 +155,7 @@ public:
       const int32_t index = IndexOf(id);
       if (index < 0)
         return;
+      ++FGeneration;
       FItems.erase(FItems.begin() + index);
       if (FActive == id) {
         if (FItems.empty()) {
@@ -192,14 +194,19 @@ protected:
       : FMessenger(std::move(messenger)), FSessionKey(std::move(sessionKey)), FDefaultActiveId(defaultActiveId) {}
 
   // Appends loaded items, skipping empty ids and ids the library holds; the first item of the
-  // list becomes active when none is. Loading announces nothing.
-  void AppendItems(const std::vector<TItemPtr>& items) {
+  // list becomes active when none is. Loading announces nothing. Answers the items appended.
+  std::vector<TItemPtr> AppendItems(const std::vector<TItemPtr>& items) {
+    std::vector<TItemPtr> appended;
     std::unique_lock lock(FLock);
+    ++FGeneration;
     for (const TItemPtr& item : items)
-      if (item && !item->Id().isNull() && IndexOf(item->Id()) < 0)
+      if (item && !item->Id().isNull() && IndexOf(item->Id()) < 0) {
         FItems.push_back(item);
+        appended.push_back(item);
+      }
     if (FActive.isNull() && !FItems.empty())
       Activate(0);
+    return appended;
   }
 
   // Appends an added item and sends Add with its id; the empty id when the id is empty or taken.
@@ -209,10 +216,25 @@ protected:
       std::unique_lock lock(FLock);
       if (id.isNull() || IndexOf(id) >= 0)
         return {};
+      ++FGeneration;
       FItems.push_back(item);
     }
     SendItemChanged(id, TPresetItemChangedContent::Add);
     return id;
+  }
+
+  // Counts the changes of which items the list holds (not of their order): Clear, each
+  // AppendItems, and each item inserted or removed.
+  uint64_t ItemsGeneration() {
+    std::shared_lock lock(FLock);
+    return FGeneration;
+  }
+
+  // The items with the generation they are of.
+  std::vector<TItemPtr> ItemsOfGeneration(uint64_t& generation) {
+    std::shared_lock lock(FLock);
+    generation = FGeneration;
+    return FItems;
   }
 
   void SendItemChanged(const QUuid& id, TPresetItemChangedContent content) {
@@ -265,6 +287,7 @@ private:
   const QUuid FDefaultActiveId;
   mutable std::shared_mutex FLock;
   std::vector<TItemPtr> FItems;
+  uint64_t FGeneration = 0;
   QUuid FActive;
   std::shared_ptr<const TData> FActiveData;
 };

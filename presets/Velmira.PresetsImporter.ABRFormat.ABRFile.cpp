@@ -18,19 +18,23 @@ void TABRFile::Open(const QString& fileName) {
   auto stream = std::make_unique<QFile>(fileName);
   if (!stream->open(QIODevice::ReadOnly))
     throw EVelmiraError(QStringLiteral("Cannot open the file %1: %2").arg(fileName, stream->errorString()));
+  FSize = stream->size();
   FStream = std::move(stream);
 }
 
-void TABRFile::Close() { FStream.reset(); }
+void TABRFile::Close() {
+  FStream.reset();
+  FSize = 0;
+}
 
 int64_t TABRFile::Position() const { return FStream ? FStream->pos() : 0; }
 
 void TABRFile::SetPosition(int64_t value) {
-  if (!FStream || value < 0 || value > FStream->size() || !FStream->seek(value))
+  if (!FStream || value < 0 || value > FSize || !FStream->seek(value))
     RaiseABREnd();
 }
 
-int64_t TABRFile::Left() const { return FStream ? std::max<int64_t>(0, FStream->size() - FStream->pos()) : 0; }
+int64_t TABRFile::Left() const { return FStream ? std::max<int64_t>(0, FSize - FStream->pos()) : 0; }
 
 int64_t TABRFile::ReadSkip(int64_t bytes) {
   if (bytes < 0 || bytes > Left())

@@ -54,6 +54,9 @@ private:
   void ReadExactly(char* data, int64_t count);
 
   std::unique_ptr<QFile> FStream;
+  // Taken when the file is opened: asking the file for it would cost a call of the system for
+  // every field read.
+  int64_t FSize = 0;
 };
 
 // A sampled tip: Width × Height bytes, rows from top to bottom.

@@ -75,8 +75,12 @@ TPresetsImporterResult TPresetsImporterABRFormat::Import(const QString& fileName
     return result;
   struct TCloser {
     TABRFile& File;
-    ~TCloser() { File.Close(); }
-  } closer{FABRFile};
+    QSet<QString>& Written;
+    ~TCloser() {
+      File.Close();
+      Written.clear();
+    }
+  } closer{FABRFile, FWrittenFiles};
   FABRFile.Open(fileName);
   const int16_t version = FABRFile.ReadInt16();
   const QString category = CategoryName(fileName);
@@ -190,14 +194,18 @@ void TPresetsImporterABRFormat::ImportBrush(const TBrush& brush, const QString& 
   QString base = ABRBaseName(ValidFileName(name));
   if (base.isEmpty())
     base = QStringLiteral("_");
-  const std::optional<QString> file = GetUniqueFileName(QDir(folder).filePath(base + QStringLiteral(".xml")), false);
+  const std::optional<QString> file = GetUniqueFileName(
+      QDir(folder).filePath(base + QStringLiteral(".xml")), false,
+      [this](const QString& candidate) { return FWrittenFiles.contains(candidate) || QFileInfo(candidate).isFile(); });
   if (!file)
     throw EVelmiraError(QStringLiteral("Cannot find a free file name for %1 in %2").arg(base, folder));
   TBrushVariantXMLWriter(*file, FServices.ShortVersion)
       .WriteFile(QUuid::createUuid(), name, BrushLibraryDefaultInput, TBrushVariantPresets{captured, QString()}, settings);
+  FWrittenFiles.insert(*file);
   const QUuid id = FServices.BrushLibrary->AddVariant(*file, category);
   if (id.isNull()) {
     QFile::remove(*file);
+    FWrittenFiles.remove(*file);
     return;
   }
   const std::shared_ptr<IBrushVariant> variant = FServices.BrushLibrary->GetVariant(id);

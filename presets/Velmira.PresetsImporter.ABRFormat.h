@@ -10,6 +10,9 @@
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
 #include "presets/Velmira.PresetsImporter.ABRFormat.ABRFile.h"
 
+#include <QSet>
+#include <QString>
+
 #include <memory>
 
 struct TPresetsImporterABRServices {
@@ -46,6 +49,9 @@ private:
 
   TPresetsImporterABRServices FServices;
   TABRFile FABRFile;
+  // The variant files the current import wrote: looking for a free file name takes them as
+  // taken without asking the file system, so that a set of equal names is not quadratic.
+  QSet<QString> FWrittenFiles;
 };
 
 void RegisterPresetsImporterABRFormatTypes();

@@ -115,6 +115,56 @@ TEST_F(BrushLibrary, NamesAndFilesOfAddedVariantsAndCategoriesAreMadeUnique) {
   EXPECT_TRUE(Library.AddVariant(Id(1), QStringLiteral("X"), QStringLiteral(" ")).isNull());
 }
 
+TEST_F(BrushLibrary, UniqueVariantNamesStayInStepWithAddsRemovalsAndRenames) {
+  Write(User(QStringLiteral("Tips")), QStringLiteral("Seed"), 1);
+  Load();
+  const QUuid tips = PresetIdFromName(QStringLiteral("Tips"));
+  const auto drop = [&](int n) {
+    const QString file = TBrushLibraryKit::WriteVariant(User(QStringLiteral("Tips")), QStringLiteral("new %1.xml").arg(n),
+                                                        QUuid::createUuid(), QStringLiteral("ABR Brush"));
+    return Library.AddVariant(file, tips);
+  };
+  QStringList expected{QStringLiteral("Seed")};
+  std::vector<QUuid> ids;
+  for (int i = 0; i < 500; ++i) {
+    expected << (i == 0 ? QStringLiteral("ABR Brush") : QStringLiteral("ABR Brush (%1)").arg(i));
+    ids.push_back(drop(i));
+  }
+  const auto category = Library.GetCategory(tips);
+  ASSERT_EQ(VariantNames(category), expected);
+  Library.RemoveVariant(ids[7]);
+  drop(500);
+  EXPECT_EQ(VariantNames(category).back(), QStringLiteral("ABR Brush (7)")) << "a removed name is free again";
+  category->GetVariant(ids[3])->SetName(QStringLiteral("Other"));
+  category->GetVariant(ids[4])->SetName(QStringLiteral("abr brush (500)"));
+  drop(501);
+  drop(502);
+  drop(503);
+  EXPECT_EQ(VariantNames(category).mid(VariantNames(category).size() - 3),
+            (QStringList{QStringLiteral("ABR Brush (3)"), QStringLiteral("ABR Brush (4)"), QStringLiteral("ABR Brush (501)")}))
+      << "a renamed variant frees its name and takes its new one";
+}
+
+TEST_F(BrushLibrary, AddedVariantsAreFoundAtOnceAndAnIdHeldElsewhereKeepsItsFirstOwner) {
+  Write(User(QStringLiteral("A")), QStringLiteral("One"), 1);
+  Write(User(QStringLiteral("B")), QStringLiteral("Two"), 2);
+  Load();
+  ASSERT_EQ(Names(), (QStringList{"A", "B"}));
+  const QUuid a = PresetIdFromName(QStringLiteral("A"));
+  const QUuid b = PresetIdFromName(QStringLiteral("B"));
+  ASSERT_TRUE(Library.GetVariant(Id(2)));
+  const QString twin = TBrushLibraryKit::WriteVariant(User(QStringLiteral("B")), QStringLiteral("Twin.xml"), Id(1),
+                                                      QStringLiteral("Twin"));
+  EXPECT_EQ(Library.AddVariant(twin, b), Id(1));
+  EXPECT_EQ(Library.GetCategoryOfVariant(Id(1))->Id(), a);
+  const QString fresh = TBrushLibraryKit::WriteVariant(User(QStringLiteral("A")), QStringLiteral("Fresh.xml"), Id(3),
+                                                       QStringLiteral("Fresh"));
+  EXPECT_EQ(Library.AddVariant(fresh, a), Id(3));
+  ASSERT_TRUE(Library.GetVariant(Id(3)));
+  EXPECT_EQ(Library.GetVariant(Id(3))->GetName(), QStringLiteral("Fresh"));
+  EXPECT_EQ(Library.GetCategoryOfVariant(Id(3))->Id(), a);
+}
+
 TEST_F(BrushLibrary, ANewCategoryGetsACopyOfTheInstallationsNewCategoryPicture) {
   const QByteArray picture("\xFF\xD8\xFF\xE0 a new category's picture", 30);
   ASSERT_TRUE(QDir().mkpath(Kit.StandardFolder()));

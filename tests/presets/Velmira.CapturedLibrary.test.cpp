@@ -103,6 +103,37 @@ TEST_F(CapturedLibrary, UniqueNamesCountUpAgainstNamesAndTheirTranslations) {
   EXPECT_EQ(FLibrary->GetUniqueName(QString(300, u'z')), QString(251, u'z') + QStringLiteral(" (1)"));
 }
 
+TEST_F(CapturedLibrary, UniqueNamesStayInStepWithAddsRemovalsRenamesAndLoads) {
+  QStringList expected;
+  std::vector<QUuid> ids;
+  for (int i = 0; i < 500; ++i) {
+    expected << (i == 0 ? QStringLiteral("X") : QStringLiteral("X (%1)").arg(i));
+    ids.push_back(FLibrary->AddItem(QUuid::createUuid(), QStringLiteral("X"), Tip(1, 1)));
+  }
+  ASSERT_EQ(Names(), expected);
+  FLibrary->RemoveItem(ids[7]);
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("x")), QStringLiteral("x (7)")) << "a removed name is free again";
+  FLibrary->AddItem(QUuid::createUuid(), QStringLiteral("X"), Tip(1, 1));
+  EXPECT_EQ(Names().back(), QStringLiteral("X (7)"));
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("X")), QStringLiteral("X (500)"));
+  FLibrary->GetItem(ids[3])->SetName(QStringLiteral("Y"));
+  FLibrary->GetItem(ids[4])->SetName(QStringLiteral("x (500)"));
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("X")), QStringLiteral("X (3)")) << "a renamed item frees its name";
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("y")), QStringLiteral("y (1)")) << "and takes its new one";
+  FLibrary->AddItem(QUuid::createUuid(), QStringLiteral("X"), Tip(1, 1));
+  FLibrary->AddItem(QUuid::createUuid(), QStringLiteral("X"), Tip(1, 1));
+  EXPECT_EQ(Names().mid(Names().size() - 2), (QStringList{QStringLiteral("X (3)"), QStringLiteral("X (4)")}));
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("X")), QStringLiteral("X (501)"));
+  FLibrary->AddItem(QUuid::createUuid(), QStringLiteral("\u00c4rger"), Tip(1, 1));
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("\u00e4RGER")), QStringLiteral("\u00e4RGER (1)"));
+  FLibrary->Clear();
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("X")), QStringLiteral("X"));
+  // Loaded files are indexed as they come.
+  WriteStandard(QStringLiteral("a.cbr"), {{1, 1, 1, Id(1), 0, QStringLiteral("X")}});
+  FLibrary->LoadPresets(FStandard);
+  EXPECT_EQ(FLibrary->GetUniqueName(QStringLiteral("X")), QStringLiteral("X (1)"));
+}
+
 TEST_F(CapturedLibrary, AddItemStoresUnderAUniqueNameAndAnnouncesWithoutActivating) {
   WriteStandard(QStringLiteral("a.cbr"), {{1, 1, 1, Id(1), 0, QStringLiteral("Dots")}});
   Load(*FLibrary);
