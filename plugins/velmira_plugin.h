@@ -637,6 +637,49 @@ typedef struct TPluginDlgMgrButtonBlock {
   TPluginBool (*SetKeyHandler)(void* DMButtonPtr, TDlgMgrKeyEventProc NewHandler);
 } TPluginDlgMgrButtonBlock;
 
+/* Check boxes; the width follows the caption until a width or height is set. */
+typedef struct TPluginDlgMgrCheckBoxBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMCheckboxPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMCheckboxPtr);
+  TPluginBool (*SetTop)(void* DMCheckboxPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMCheckboxPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMCheckboxPtr);
+  int32_t (*GetHeight)(void* DMCheckboxPtr);
+  TPluginBool (*GetChecked)(void* DMCheckboxPtr);
+  TPluginBool (*SetChecked)(void* DMCheckboxPtr, TPluginBool NewChecked);
+  TPluginBool (*GetEnabled)(void* DMCheckboxPtr);
+  TPluginBool (*SetEnabled)(void* DMCheckboxPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMCheckboxPtr);
+  TPluginBool (*SetVisible)(void* DMCheckboxPtr, TPluginBool Visible);
+  TPluginBool (*SetClickHandler)(void* DMCheckboxPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetWidth)(void* DMCheckboxPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMCheckboxPtr, int32_t Value);
+  const char16_t* (*GetCaption)(void* DMCheckboxPtr);
+  TPluginBool (*SetCaption)(void* DMCheckboxPtr, const char16_t* NewCaption);
+} TPluginDlgMgrCheckBoxBlock;
+
+/* Radio buttons; those of one form exclude each other. The click handler runs for every
+ * button whose state changes. */
+typedef struct TPluginDlgMgrRadioButtonBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMRadioButtonPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMRadioButtonPtr);
+  int32_t (*GetTop)(void* DMRadioButtonPtr);
+  TPluginBool (*SetTop)(void* DMRadioButtonPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMRadioButtonPtr);
+  TPluginBool (*SetLeft)(void* DMRadioButtonPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMRadioButtonPtr);
+  int32_t (*GetHeight)(void* DMRadioButtonPtr);
+  TPluginBool (*GetEnabled)(void* DMRadioButtonPtr);
+  TPluginBool (*SetEnabled)(void* DMRadioButtonPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMRadioButtonPtr);
+  TPluginBool (*SetVisible)(void* DMRadioButtonPtr, TPluginBool Visible);
+  TPluginBool (*GetChecked)(void* DMRadioButtonPtr);
+  TPluginBool (*SetChecked)(void* DMRadioButtonPtr, TPluginBool NewChecked);
+  TPluginBool (*SetClickHandler)(void* DMRadioButtonPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrRadioButtonBlock;
+
 /* The kinds whose entries this header does not spell out yet: their count is fixed; New,
  * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
 typedef struct TPluginDlgMgrAngleEditBlock {
@@ -650,11 +693,6 @@ typedef struct TPluginDlgMgrBevelBlock {
   TPluginDlgMgrEntry Entries[8];
 } TPluginDlgMgrBevelBlock;
 
-typedef struct TPluginDlgMgrCheckBoxBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrCheckBoxBlock;
 
 typedef struct TPluginDlgMgrColorPanelBlock {
   int32_t BlockVersion; /* 1 */
@@ -711,11 +749,6 @@ typedef struct TPluginDlgMgrPreviewPanelBlock {
   TPluginDlgMgrEntry Entries[25];
 } TPluginDlgMgrPreviewPanelBlock;
 
-typedef struct TPluginDlgMgrRadioButtonBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[14];
-} TPluginDlgMgrRadioButtonBlock;
 
 typedef struct TPluginDlgMgrRadioGroupBlock {
   int32_t BlockVersion; /* 1 */
@@ -1012,6 +1045,10 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, GetMenuItemCount, 36);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, SetPopupHandler, 76);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, GetWidth, 44);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, SetKeyHandler, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, GetChecked, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, SetCaption, 132);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, GetChecked, 100);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, SetClickHandler, 116);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

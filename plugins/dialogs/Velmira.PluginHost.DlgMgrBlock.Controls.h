@@ -64,6 +64,33 @@ public:
   virtual void SetKeyHandler(TPluginKeyHandler handler) = 0;
 };
 
+// A check box or radio button: a captioned control with a checked state. The click handler
+// runs whenever the state changes, on a user's click (main thread) and on a SetChecked that
+// changes it (on the caller's thread, before SetChecked returns); never for the same state.
+class IPluginCheckControl : public IPluginControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  // Ends the automatic width, which follows the caption.
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetChecked(bool value) = 0;
+  virtual bool GetChecked() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetClickHandler(TPluginClickHandler handler) = 0;
+};
+
+class IPluginCheckbox : public IPluginCheckControl {};
+
+// Radio buttons on one form exclude each other: checking one unchecks the checked one, and
+// both handlers run. Unchecking one touches no other.
+class IPluginRadioButton : public IPluginCheckControl {};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -104,6 +131,8 @@ public:
   virtual std::shared_ptr<IPluginForm> CreateForm() = 0;
   virtual std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() = 0;
   virtual std::shared_ptr<IPluginButton> CreateButton() = 0;
+  virtual std::shared_ptr<IPluginCheckbox> CreateCheckbox() = 0;
+  virtual std::shared_ptr<IPluginRadioButton> CreateRadioButton() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

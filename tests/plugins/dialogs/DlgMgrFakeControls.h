@@ -82,6 +82,44 @@ public:
   TPluginClickHandler Popup;
 };
 
+// A check box or radio button: SetChecked with the other state calls the handler at once.
+template <class TInterface>
+class TFakeCheckControl : public TInterface, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override {
+    AutoWidth = false;
+    Size = size;
+  }
+  QSize GetSize() override { return Size; }
+  void SetChecked(bool value) override {
+    if (value == Checked)
+      return;
+    Checked = value;
+    if (Click)
+      Click();
+  }
+  bool GetChecked() override { return Checked; }
+  void SetEnabled(bool value) override { Enabled = value; }
+  bool GetEnabled() override { return Enabled; }
+  void SetVisible(bool value) override { Visible = value; }
+  bool GetVisible() override { return Visible; }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+
+  QString Caption;
+  QPoint Location;
+  QSize Size{60, 17};
+  bool Checked = false, Enabled = true, Visible = true, AutoWidth = true;
+  TPluginClickHandler Click;
+};
+using TFakeCheckbox = TFakeCheckControl<IPluginCheckbox>;
+using TFakeRadioButton = TFakeCheckControl<IPluginRadioButton>;
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -149,12 +187,22 @@ public:
     Buttons.push_back(std::make_shared<TFakeButton>());
     return Buttons.back();
   }
+  std::shared_ptr<IPluginCheckbox> CreateCheckbox() override {
+    Checkboxes.push_back(std::make_shared<TFakeCheckbox>());
+    return Checkboxes.back();
+  }
+  std::shared_ptr<IPluginRadioButton> CreateRadioButton() override {
+    RadioButtons.push_back(std::make_shared<TFakeRadioButton>());
+    return RadioButtons.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
   std::shared_ptr<TFakeForm> Form;
   std::vector<std::shared_ptr<TFakePopupMenu>> Menus;
   std::vector<std::shared_ptr<TFakeButton>> Buttons;
+  std::vector<std::shared_ptr<TFakeCheckbox>> Checkboxes;
+  std::vector<std::shared_ptr<TFakeRadioButton>> RadioButtons;
 };
 
 }  // namespace DlgMgrFakes

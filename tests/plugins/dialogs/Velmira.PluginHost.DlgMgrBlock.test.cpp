@@ -25,6 +25,8 @@ protected:
   TPluginDlgMgrButtonBlock& Button() { return *Block().ButtonBlock; }
   TPluginDlgMgrPopupMenuBlock& Menu() { return *Block().PopupMenuBlock; }
   TPluginDlgMgrMiscBlock& Misc() { return *Block().MiscBlock; }
+  TPluginDlgMgrCheckBoxBlock& Check() { return *Block().CheckBoxBlock; }
+  TPluginDlgMgrRadioButtonBlock& Radio() { return *Block().RadioButtonBlock; }
   void* NewForm() {
     void* form = nullptr;
     EXPECT_EQ(Form().New(&form, u"Blur"), -1);
@@ -42,6 +44,9 @@ protected:
 };
 
 using PluginDlgMgrSessionThreads = PluginDlgMgrBlock;
+
+std::atomic<int> CheckClicks{0};
+void CountCheckClick() { ++CheckClicks; }
 
 }  // namespace DlgMgrBlockTests
 
@@ -312,6 +317,104 @@ TEST_F(PluginDlgMgrBlock, MenuAndButtonEntries) {
   std::vector<char16_t> endless(2 * 1024 * 1024 / sizeof(char16_t), u'a');
   EXPECT_EQ(Button().SetCaption(button, endless.data()), 0);
   EXPECT_EQ(push.Caption, "Apply");
+}
+
+TEST_F(PluginDlgMgrBlock, CheckBoxEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrCheckBoxBlock), 140u);
+  EXPECT_EQ(offsetof(TPluginDlgMgrCheckBoxBlock, SetClickHandler), 100u);
+  void* box = reinterpret_cast<void*>(9);
+  EXPECT_EQ(Check().New(&box, reinterpret_cast<void*>(123456), u"Keep"), 0);
+  EXPECT_EQ(box, nullptr);
+  EXPECT_EQ(ErrorLines(), 0);
+  void* form = NewForm();
+  ASSERT_EQ(Check().New(&box, form, u"Keep edges"), -1);
+  ASSERT_EQ(FForms->Checkboxes.size(), 1u);
+  TFakeCheckbox& fake = *FForms->Checkboxes[0];
+  EXPECT_EQ(FForms->Form->Adopted.back(), FForms->Checkboxes[0]);
+  EXPECT_EQ(fake.Caption, "Keep edges");
+  EXPECT_EQ(QString::fromUtf16(Check().GetCaption(box)), "Keep edges");
+  EXPECT_EQ(Check().GetChecked(box), 0);
+
+  CheckClicks = 0;
+  EXPECT_EQ(Check().SetClickHandler(box, &CountCheckClick), -1);
+  EXPECT_EQ(Check().SetChecked(box, 0), -1);
+  EXPECT_EQ(CheckClicks, 0);
+  EXPECT_EQ(Check().SetChecked(box, 7), -1);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Check().GetChecked(box), -1);
+  EXPECT_EQ(Check().SetClickHandler(box, nullptr), -1);
+  EXPECT_EQ(Check().SetChecked(box, 0), -1);
+  EXPECT_EQ(CheckClicks, 1);
+
+  fake.Location = QPoint(5, 6);
+  EXPECT_EQ(Check().SetLeft(box, 40), -1);
+  EXPECT_EQ(fake.Location, QPoint(40, 6));
+  EXPECT_EQ(Check().SetTop(box, 17), -1);
+  EXPECT_EQ(fake.Location, QPoint(40, 17));
+  EXPECT_TRUE(fake.AutoWidth);
+  EXPECT_EQ(Check().SetHeight(box, 30), -1);
+  EXPECT_FALSE(fake.AutoWidth);
+  EXPECT_EQ(Check().SetWidth(box, 90), -1);
+  EXPECT_EQ(fake.Size, QSize(90, 30));
+  EXPECT_EQ(Check().GetWidth(box), 90);
+  EXPECT_EQ(Check().GetHeight(box), 30);
+  EXPECT_EQ(Check().SetEnabled(box, 0), -1);
+  EXPECT_EQ(Check().GetEnabled(box), 0);
+  EXPECT_EQ(Check().SetVisible(box, 2), -1);
+  EXPECT_EQ(Check().GetVisible(box), -1);
+
+  // An empty caption reads back as "", not null.
+  EXPECT_EQ(Check().SetCaption(box, u""), -1);
+  const char16_t* empty = Check().GetCaption(box);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty[0], u'\0');
+
+  // A radio button's handle is no check box.
+  void* radio = nullptr;
+  ASSERT_EQ(Radio().New(&radio, form, u"Soft"), -1);
+  EXPECT_EQ(Check().GetChecked(radio), 0);
+  EXPECT_EQ(Check().GetCaption(radio), nullptr);
+  EXPECT_EQ(Errors("{TPluginDlgMgrCheckboxBlockFactory} GetChecked: "), 1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrCheckboxBlockFactory} GetCaption: "), 1);
+
+  EXPECT_EQ(Check().Free(&box), -1);
+  EXPECT_EQ(box, nullptr);
+  EXPECT_EQ(fake.Releases(), 1);
+  void* unknown = reinterpret_cast<void*>(77777);
+  EXPECT_EQ(Check().Free(&unknown), -1);
+  EXPECT_EQ(unknown, nullptr);
+  EXPECT_EQ(Check().Free(nullptr), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, RadioButtonEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrRadioButtonBlock), 124u);
+  void* form = NewForm();
+  void* radio = nullptr;
+  ASSERT_EQ(Radio().New(&radio, form, u"Hard"), -1);
+  TFakeRadioButton& fake = *FForms->RadioButtons[0];
+  EXPECT_EQ(fake.Caption, "Hard");
+  EXPECT_EQ(Radio().SetTop(radio, 17), -1);
+  EXPECT_EQ(Radio().GetTop(radio), 17);
+  EXPECT_EQ(Radio().SetLeft(radio, 4), -1);
+  EXPECT_EQ(Radio().GetLeft(radio), 4);
+  EXPECT_EQ(Radio().GetTop(radio), 17);
+  EXPECT_EQ(Radio().GetWidth(radio), 60);
+  EXPECT_EQ(Radio().GetHeight(radio), 17);
+  CheckClicks = 0;
+  EXPECT_EQ(Radio().SetClickHandler(radio, &CountCheckClick), -1);
+  EXPECT_EQ(Radio().SetChecked(radio, -1), -1);
+  EXPECT_EQ(Radio().SetChecked(radio, 1), -1);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Radio().GetChecked(radio), -1);
+  EXPECT_EQ(Radio().SetEnabled(radio, 0), -1);
+  EXPECT_EQ(Radio().GetEnabled(radio), 0);
+  EXPECT_EQ(Radio().SetVisible(radio, 0), -1);
+  EXPECT_EQ(Radio().GetVisible(radio), 0);
+  EXPECT_EQ(Radio().GetTop(reinterpret_cast<void*>(4242)), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrRadiobuttonBlockFactory} GetTop: "), 1);
+  EXPECT_EQ(Radio().Free(&radio), -1);
+  EXPECT_EQ(fake.Releases(), 1);
+  EXPECT_EQ(Radio().GetChecked(radio), 0);
 }
 
 TEST_F(PluginDlgMgrSessionThreads, ControlsComeAndGoFromManyThreads) {

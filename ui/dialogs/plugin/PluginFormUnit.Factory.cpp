@@ -5,6 +5,7 @@
 #include "core/Core.MainThread.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Button.h"
+#include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
 
@@ -21,6 +22,12 @@ std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
 std::shared_ptr<IPluginPopupMenu> TPluginFormFactory::CreatePopupMenu() { return std::make_shared<TPluginPopupMenu>(); }
 
 std::shared_ptr<IPluginButton> TPluginFormFactory::CreateButton() { return std::make_shared<TPluginButton>(); }
+
+std::shared_ptr<IPluginCheckbox> TPluginFormFactory::CreateCheckbox() { return std::make_shared<TPluginCheckbox>(); }
+
+std::shared_ptr<IPluginRadioButton> TPluginFormFactory::CreateRadioButton() {
+  return std::make_shared<TPluginRadioButton>();
+}
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

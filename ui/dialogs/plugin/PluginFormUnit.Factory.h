@@ -10,6 +10,8 @@ public:
   std::shared_ptr<IPluginForm> CreateForm() override;
   std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() override;
   std::shared_ptr<IPluginButton> CreateButton() override;
+  std::shared_ptr<IPluginCheckbox> CreateCheckbox() override;
+  std::shared_ptr<IPluginRadioButton> CreateRadioButton() override;
   bool IsDarkStyle() override;
 };
 
