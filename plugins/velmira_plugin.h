@@ -680,6 +680,49 @@ typedef struct TPluginDlgMgrRadioButtonBlock {
   TPluginBool (*SetClickHandler)(void* DMRadioButtonPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrRadioButtonBlock;
 
+/* Sliders for a whole number, 145 wide: the plain bar moves continuously and reads back
+ * rounded (ties to even); the edit has a number field beside it and holds whole numbers. New
+ * gives the requested range; a maximum at or below the minimum becomes minimum + 1. */
+typedef struct TPluginDlgMgrTrackBarBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMTrackBarPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMTrackBarPtr);
+  int32_t (*GetTop)(void* DMTrackBarPtr);
+  TPluginBool (*SetTop)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMTrackBarPtr);
+  TPluginBool (*SetLeft)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMTrackBarPtr);
+  TPluginBool (*SetWidth)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMTrackBarPtr);
+  TPluginBool (*GetEnabled)(void* DMTrackBarPtr);
+  TPluginBool (*SetEnabled)(void* DMTrackBarPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMTrackBarPtr);
+  TPluginBool (*SetVislble)(void* DMTrackBarPtr, TPluginBool Visible); /* sic: shows or hides */
+  int32_t (*GetPosition)(void* DMTrackBarPtr); /* 0x80000001 on failure */
+  TPluginBool (*SetPosition)(void* DMTrackBarPtr, int32_t NewPosition);
+  TPluginBool (*SetChangedHandler)(void* DMTrackBarPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrTrackBarBlock;
+
+typedef struct TPluginDlgMgrTrackBarEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMTrackBarEditPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMTrackBarEditPtr);
+  int32_t (*GetTop)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetTop)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetLeft)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetWidth)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMTrackBarEditPtr);
+  TPluginBool (*GetEnabled)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetEnabled)(void* DMTrackBarEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetVislble)(void* DMTrackBarEditPtr, TPluginBool Visible); /* sic: shows or hides */
+  int32_t (*GetPosition)(void* DMTrackBarEditPtr); /* 0x80000001 on failure */
+  TPluginBool (*SetPosition)(void* DMTrackBarEditPtr, int32_t NewPosition);
+  TPluginBool (*SetChangedHandler)(void* DMTrackBarEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrTrackBarEditBlock;
+
 /* The kinds whose entries this header does not spell out yet: their count is fixed; New,
  * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
 typedef struct TPluginDlgMgrAngleEditBlock {
@@ -772,15 +815,6 @@ typedef struct TPluginDlgMgrSpinEditBlock {
   TPluginDlgMgrEntry Entries[12];
 } TPluginDlgMgrSpinEditBlock;
 
-typedef struct TPluginDlgMgrTrackBarBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrTrackBarBlock;
-
-typedef struct TPluginDlgMgrTrackBarEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrTrackBarEditBlock;
 
 typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
   int32_t BlockVersion; /* 1 */
@@ -1049,6 +1083,8 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, GetChecked, 52);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, SetCaption, 132);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, GetChecked, 100);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, SetClickHandler, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarBlock, SetVislble, 100);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarEditBlock, SetChangedHandler, 124);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

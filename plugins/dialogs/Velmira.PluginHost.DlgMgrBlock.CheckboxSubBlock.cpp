@@ -1,9 +1,9 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckboxSubBlock.h"
 
-#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckEntries.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ControlEntries.h"
 
 struct TPluginDlgMgrCheckboxEntries
-    : TPluginDlgMgrCheckEntries<TPluginDlgMgrCheckboxBlockFactory, IPluginCheckbox> {
+    : TPluginDlgMgrControlEntries<TPluginDlgMgrCheckboxBlockFactory, IPluginCheckbox> {
   static const char16_t* GetCaption(void* handle) noexcept {
     return On("GetCaption", handle, static_cast<const char16_t*>(nullptr),
               [](IPluginCheckbox& c, TPluginDlgMgrCheckboxBlockFactory& self) {

@@ -91,6 +91,33 @@ class IPluginCheckbox : public IPluginCheckControl {};
 // both handlers run. Unchecking one touches no other.
 class IPluginRadioButton : public IPluginCheckControl {};
 
+// A slider for a whole number. The changed handler runs when the value changes: on the user's
+// input (main thread) and on a SetValue or SetRange that changes it (on the caller's thread,
+// before the call returns).
+class IPluginTrackbarControl : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Kept within the range.
+  virtual void SetValue(int32_t value) = 0;
+  virtual int32_t GetValue() = 0;
+  // The range [min, max]; a max at or below min gives min + 1 on the edit and min on the bar.
+  virtual void SetRange(int32_t min, int32_t max) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// The plain slider: its value is continuous, read back rounded to the nearest whole number
+// (ties to even).
+class IPluginTrackbar : public IPluginTrackbarControl {};
+// The slider with a number field: whole numbers only.
+class IPluginTrackbarEdit : public IPluginTrackbarControl {};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -133,6 +160,8 @@ public:
   virtual std::shared_ptr<IPluginButton> CreateButton() = 0;
   virtual std::shared_ptr<IPluginCheckbox> CreateCheckbox() = 0;
   virtual std::shared_ptr<IPluginRadioButton> CreateRadioButton() = 0;
+  virtual std::shared_ptr<IPluginTrackbar> CreateTrackbar() = 0;
+  virtual std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

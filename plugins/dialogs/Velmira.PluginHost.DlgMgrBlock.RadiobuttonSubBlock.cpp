@@ -1,11 +1,11 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
 
-#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckEntries.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ControlEntries.h"
 
 TPluginDlgMgrRadiobuttonBlockFactory::TPluginDlgMgrRadiobuttonBlockFactory(
     TPluginDlgMgrSession& session, std::shared_ptr<IPluginFormFactory> formFactory)
     : TPluginDlgMgrSubBlock(session), FFormFactory(std::move(formFactory)) {
-  using E = TPluginDlgMgrCheckEntries<TPluginDlgMgrRadiobuttonBlockFactory, IPluginRadioButton>;
+  using E = TPluginDlgMgrControlEntries<TPluginDlgMgrRadiobuttonBlockFactory, IPluginRadioButton>;
   FBlock = {1,
             &E::New,
             &E::Free,

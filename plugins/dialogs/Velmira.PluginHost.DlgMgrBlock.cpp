@@ -7,6 +7,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
 
 #include <cstring>
 
@@ -24,6 +25,9 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
       std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::TrackBar] = std::make_unique<TPluginDlgMgrTrackbarBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::TrackBarEdit] =
+      std::make_unique<TPluginDlgMgrTrackbarEditBlockFactory>(session, formFactory);
   for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
     if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
       FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));

@@ -7,7 +7,9 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -120,6 +122,45 @@ public:
 using TFakeCheckbox = TFakeCheckControl<IPluginCheckbox>;
 using TFakeRadioButton = TFakeCheckControl<IPluginRadioButton>;
 
+// A slider with the track-bar edit's rules: whole numbers, each end giving way to the other.
+template <class TInterface>
+class TFakeSlider : public TInterface, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override { Size = size; }
+  QSize GetSize() override { return Size; }
+  void SetEnabled(bool value) override { Enabled = value; }
+  bool GetEnabled() override { return Enabled; }
+  void SetVisible(bool value) override { Visible = value; }
+  bool GetVisible() override { return Visible; }
+  void SetValue(int32_t value) override {
+    value = std::clamp(value, Min, Max);
+    if (value == Value)
+      return;
+    Value = value;
+    if (Changed)
+      Changed();
+  }
+  int32_t GetValue() override { return Value; }
+  void SetRange(int32_t min, int32_t max) override {
+    Min = min;
+    Max = std::max(max, min == INT32_MAX ? min : min + 1);
+    SetValue(Value);
+  }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  QPoint Location;
+  QSize Size{145, 20};
+  bool Enabled = true, Visible = true;
+  int32_t Min = 0, Max = 100, Value = 1;
+  TPluginClickHandler Changed;
+};
+using TFakeTrackbar = TFakeSlider<IPluginTrackbar>;
+using TFakeTrackbarEdit = TFakeSlider<IPluginTrackbarEdit>;
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -195,6 +236,14 @@ public:
     RadioButtons.push_back(std::make_shared<TFakeRadioButton>());
     return RadioButtons.back();
   }
+  std::shared_ptr<IPluginTrackbar> CreateTrackbar() override {
+    Trackbars.push_back(std::make_shared<TFakeTrackbar>());
+    return Trackbars.back();
+  }
+  std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override {
+    TrackbarEdits.push_back(std::make_shared<TFakeTrackbarEdit>());
+    return TrackbarEdits.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -203,6 +252,8 @@ public:
   std::vector<std::shared_ptr<TFakeButton>> Buttons;
   std::vector<std::shared_ptr<TFakeCheckbox>> Checkboxes;
   std::vector<std::shared_ptr<TFakeRadioButton>> RadioButtons;
+  std::vector<std::shared_ptr<TFakeTrackbar>> Trackbars;
+  std::vector<std::shared_ptr<TFakeTrackbarEdit>> TrackbarEdits;
 };
 
 }  // namespace DlgMgrFakes

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace DlgMgrBlockTests {
@@ -27,6 +29,8 @@ protected:
   TPluginDlgMgrMiscBlock& Misc() { return *Block().MiscBlock; }
   TPluginDlgMgrCheckBoxBlock& Check() { return *Block().CheckBoxBlock; }
   TPluginDlgMgrRadioButtonBlock& Radio() { return *Block().RadioButtonBlock; }
+  TPluginDlgMgrTrackBarBlock& Bar() { return *Block().TrackBarBlock; }
+  TPluginDlgMgrTrackBarEditBlock& BarEdit() { return *Block().TrackBarEditBlock; }
   void* NewForm() {
     void* form = nullptr;
     EXPECT_EQ(Form().New(&form, u"Blur"), -1);
@@ -415,6 +419,51 @@ TEST_F(PluginDlgMgrBlock, RadioButtonEntries) {
   EXPECT_EQ(Radio().Free(&radio), -1);
   EXPECT_EQ(fake.Releases(), 1);
   EXPECT_EQ(Radio().GetChecked(radio), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, TrackBarEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrTrackBarBlock), 132u);
+  EXPECT_EQ(sizeof(TPluginDlgMgrTrackBarEditBlock), 132u);
+  EXPECT_EQ(offsetof(TPluginDlgMgrTrackBarEditBlock, GetPosition), 108u);
+  void* bar = reinterpret_cast<void*>(3);
+  EXPECT_EQ(BarEdit().New(&bar, reinterpret_cast<void*>(99999), 0, 255), 0);
+  EXPECT_EQ(bar, nullptr);
+  EXPECT_EQ(ErrorLines(), 0);
+  void* form = NewForm();
+  ASSERT_EQ(BarEdit().New(&bar, form, 0, 255), -1);
+  TFakeTrackbarEdit& fake = *FForms->TrackbarEdits[0];
+  EXPECT_EQ(std::make_pair(fake.Min, fake.Max), std::make_pair(0, 255));
+  EXPECT_EQ(BarEdit().GetWidth(bar), 145);
+  CheckClicks = 0;
+  EXPECT_EQ(BarEdit().SetChangedHandler(bar, &CountCheckClick), -1);
+  for (const auto& [position, expected, calls] :
+       std::vector<std::tuple<int32_t, int32_t, int>>{{300, 255, 1}, {300, 255, 1}, {-5, 0, 2}, {7, 7, 3}}) {
+    EXPECT_EQ(BarEdit().SetPosition(bar, position), -1);
+    EXPECT_EQ(BarEdit().GetPosition(bar), expected) << position;
+    EXPECT_EQ(CheckClicks, calls) << position;
+  }
+  EXPECT_EQ(BarEdit().SetTop(bar, 17), -1);
+  EXPECT_EQ(BarEdit().SetLeft(bar, 9), -1);
+  EXPECT_EQ(std::make_pair(BarEdit().GetTop(bar), BarEdit().GetLeft(bar)), std::make_pair(17, 9));
+  EXPECT_EQ(BarEdit().SetWidth(bar, 200), -1);
+  EXPECT_EQ(fake.Size, QSize(200, 20));
+  EXPECT_EQ(BarEdit().GetHeight(bar), 20);
+  EXPECT_EQ(BarEdit().SetVislble(bar, 0), -1);
+  EXPECT_EQ(BarEdit().GetVisible(bar), 0);
+  EXPECT_EQ(BarEdit().SetEnabled(bar, 0), -1);
+  EXPECT_EQ(BarEdit().GetEnabled(bar), 0);
+
+  // The plain bar's handle is not the edit's, and a freed one fails with the exact value.
+  void* plain = nullptr;
+  ASSERT_EQ(Bar().New(&plain, form, 0, 10), -1);
+  EXPECT_EQ(BarEdit().GetPosition(plain), -2147483647);
+  EXPECT_EQ(Bar().SetVislble(bar, 0), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrTrackbarBlockFactory} SetVisible: "), 1);
+  EXPECT_EQ(BarEdit().Free(&bar), -1);
+  EXPECT_EQ(fake.Releases(), 1);
+  EXPECT_EQ(BarEdit().GetPosition(bar), int32_t(0x80000001));
+  EXPECT_EQ(Errors("{TPluginDlgMgrTrackbarEditBlockFactory} GetPosition: "), 2);
+  EXPECT_EQ(BarEdit().SetPosition(bar, 1), 0);
 }
 
 TEST_F(PluginDlgMgrSessionThreads, ControlsComeAndGoFromManyThreads) {

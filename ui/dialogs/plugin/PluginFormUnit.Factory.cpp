@@ -8,6 +8,7 @@
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
 
 std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
   bool exists = false;
@@ -27,6 +28,12 @@ std::shared_ptr<IPluginCheckbox> TPluginFormFactory::CreateCheckbox() { return s
 
 std::shared_ptr<IPluginRadioButton> TPluginFormFactory::CreateRadioButton() {
   return std::make_shared<TPluginRadioButton>();
+}
+
+std::shared_ptr<IPluginTrackbar> TPluginFormFactory::CreateTrackbar() { return std::make_shared<TPluginTrackbar>(); }
+
+std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
+  return std::make_shared<TPluginTrackbarEdit>();
 }
 
 bool TPluginFormFactory::IsDarkStyle() {

@@ -12,6 +12,8 @@ public:
   std::shared_ptr<IPluginButton> CreateButton() override;
   std::shared_ptr<IPluginCheckbox> CreateCheckbox() override;
   std::shared_ptr<IPluginRadioButton> CreateRadioButton() override;
+  std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
+  std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
   bool IsDarkStyle() override;
 };
 

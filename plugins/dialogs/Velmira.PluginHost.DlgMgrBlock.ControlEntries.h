@@ -1,11 +1,11 @@
 #pragma once
-// The entries that the check box and radio button sub-blocks share, over the control kind
-// TControl that the factory TFactory makes (CreateControl).
+// The entries that the control sub-blocks share, over the control kind TControl that the
+// factory TFactory makes (CreateControl); a kind's record takes those it has.
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SubBlock.h"
 
 template <class TFactory, class TControl>
-struct TPluginDlgMgrCheckEntries {
+struct TPluginDlgMgrControlEntries {
   template <class TResult, class TWork>
   static TResult On(const char* entry, const void* handle, TResult failure, TWork&& work) noexcept {
     return DlgMgrControlEntry<TFactory, TControl>(entry, handle, failure, work);
@@ -18,6 +18,7 @@ struct TPluginDlgMgrCheckEntries {
     });
   }
 
+  // New of a captioned control.
   static TPluginBool New(void** handle, void* form, const char16_t* caption) noexcept {
     return DlgMgrNew<TFactory>(
         handle, form, [](TFactory& self) { return self.CreateControl(); },
