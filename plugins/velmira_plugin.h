@@ -723,6 +723,40 @@ typedef struct TPluginDlgMgrTrackBarEditBlock {
   TPluginBool (*SetChangedHandler)(void* DMTrackBarEditPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrTrackBarEditBlock;
 
+/* Number fields, 45 wide, with a drop-down slider; the value passes through a 32-bit float
+ * (whole numbers beyond 2^24 lose their last bits). NaN and infinities are refused. */
+typedef struct TPluginDlgMgrSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMSpinEditPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMSpinEditPtr);
+  TPluginBool (*SetTop)(void* DMSpinEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMSpinEditPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMSpinEditPtr, int32_t NewWidth);
+  TPluginBool (*GetEnabled)(void* DMSpinEditPtr);
+  TPluginBool (*SetEnabled)(void* DMSpinEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMSpinEditPtr);
+  TPluginBool (*SetVisible)(void* DMSpinEditPtr, TPluginBool Visible);
+  int32_t (*GetValue)(void* DMSpinEditPtr); /* -2147483647 (0x80000001) on failure */
+  TPluginBool (*SetValue)(void* DMSpinEditPtr, int32_t NewValue);
+  TPluginBool (*SetChangedHandler)(void* DMSpinEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrSpinEditBlock;
+
+typedef struct TPluginDlgMgrFloatSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMFloatSpinEditPtr, void* DMFormPtr, float Min, float Max);
+  TPluginBool (*Free)(void** DMFloatSpinEditPtr);
+  TPluginBool (*SetTop)(void* DMFloatSpinEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMFloatSpinEditPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMFloatSpinEditPtr, int32_t NewWidth);
+  TPluginBool (*GetEnabled)(void* DMFloatSpinEditPtr);
+  TPluginBool (*SetEnabled)(void* DMFloatSpinEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMFloatSpinEditPtr);
+  TPluginBool (*SetVisible)(void* DMFloatSpinEditPtr, TPluginBool Visible);
+  float (*GetValue)(void* DMFloatSpinEditPtr); /* -2147483648.0 on failure */
+  TPluginBool (*SetValue)(void* DMFloatSpinEditPtr, float NewValue);
+  TPluginBool (*SetChangedHandler)(void* DMFloatSpinEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrFloatSpinEditBlock;
+
 /* The kinds whose entries this header does not spell out yet: their count is fixed; New,
  * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
 typedef struct TPluginDlgMgrAngleEditBlock {
@@ -754,10 +788,6 @@ typedef struct TPluginDlgMgrEditBlock {
   TPluginDlgMgrEntry Entries[16];
 } TPluginDlgMgrEditBlock;
 
-typedef struct TPluginDlgMgrFloatSpinEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[12];
-} TPluginDlgMgrFloatSpinEditBlock;
 
 typedef struct TPluginDlgMgrImageBlock {
   int32_t BlockVersion; /* 1 */
@@ -810,10 +840,6 @@ typedef struct TPluginDlgMgrSpeedButtonBlock {
   TPluginDlgMgrEntry Entries[21];
 } TPluginDlgMgrSpeedButtonBlock;
 
-typedef struct TPluginDlgMgrSpinEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[12];
-} TPluginDlgMgrSpinEditBlock;
 
 
 typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
@@ -1085,6 +1111,8 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, GetChecked, 100);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, SetClickHandler, 116);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarBlock, SetVislble, 100);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarEditBlock, SetChangedHandler, 124);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrSpinEditBlock, GetValue, 76);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFloatSpinEditBlock, SetChangedHandler, 92);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

@@ -118,6 +118,27 @@ class IPluginTrackbar : public IPluginTrackbarControl {};
 // The slider with a number field: whole numbers only.
 class IPluginTrackbarEdit : public IPluginTrackbarControl {};
 
+// A number field with a drop-down slider. Its value and range pass as 32-bit floats; the
+// changed handler runs as a slider's does.
+enum class TPluginSpinValueType : int32_t { Integer = 0, Float = 1 };
+class IPluginSpinEdit : public IPluginControl {
+public:
+  virtual void SetValueType(TPluginSpinValueType type) = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Kept within the range; a whole-number field rounds.
+  virtual void SetValue(float value) = 0;
+  virtual float GetValue() = 0;
+  virtual void SetRange(float min, float max) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -162,6 +183,7 @@ public:
   virtual std::shared_ptr<IPluginRadioButton> CreateRadioButton() = 0;
   virtual std::shared_ptr<IPluginTrackbar> CreateTrackbar() = 0;
   virtual std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() = 0;
+  virtual std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

@@ -7,6 +7,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
 
 #include <cstring>
@@ -28,6 +29,9 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::TrackBar] = std::make_unique<TPluginDlgMgrTrackbarBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::TrackBarEdit] =
       std::make_unique<TPluginDlgMgrTrackbarEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::SpinEdit] = std::make_unique<TPluginDlgMgrSpinEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::FloatSpinEdit] =
+      std::make_unique<TPluginDlgMgrFloatSpinEditBlockFactory>(session, formFactory);
   for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
     if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
       FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));

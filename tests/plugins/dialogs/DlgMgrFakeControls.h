@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -161,6 +162,46 @@ public:
 using TFakeTrackbar = TFakeSlider<IPluginTrackbar>;
 using TFakeTrackbarEdit = TFakeSlider<IPluginTrackbarEdit>;
 
+// A number field: the range clamps, a whole-number field rounds.
+class TFakeSpinEdit : public IPluginSpinEdit, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetValueType(TPluginSpinValueType type) override { Type = type; }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override { Size = size; }
+  QSize GetSize() override { return Size; }
+  void SetEnabled(bool value) override { Enabled = value; }
+  bool GetEnabled() override { return Enabled; }
+  void SetVisible(bool value) override { Visible = value; }
+  bool GetVisible() override { return Visible; }
+  void SetValue(float value) override {
+    double next = std::clamp(double(value), Min, Max);
+    if (Type == TPluginSpinValueType::Integer)
+      next = std::round(next);
+    if (next == Value)
+      return;
+    Value = next;
+    if (Changed)
+      Changed();
+  }
+  float GetValue() override { return float(Value); }
+  void SetRange(float min, float max) override {
+    Min = min;
+    Max = std::max(double(max), Min);
+    SetValue(float(Value));
+  }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  TPluginSpinValueType Type = TPluginSpinValueType::Float;
+  QPoint Location;
+  QSize Size{45, 22};
+  bool Enabled = true, Visible = true;
+  double Min = 0, Max = 100, Value = 0;
+  TPluginClickHandler Changed;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -244,6 +285,10 @@ public:
     TrackbarEdits.push_back(std::make_shared<TFakeTrackbarEdit>());
     return TrackbarEdits.back();
   }
+  std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override {
+    SpinEdits.push_back(std::make_shared<TFakeSpinEdit>());
+    return SpinEdits.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -254,6 +299,7 @@ public:
   std::vector<std::shared_ptr<TFakeRadioButton>> RadioButtons;
   std::vector<std::shared_ptr<TFakeTrackbar>> Trackbars;
   std::vector<std::shared_ptr<TFakeTrackbarEdit>> TrackbarEdits;
+  std::vector<std::shared_ptr<TFakeSpinEdit>> SpinEdits;
 };
 
 }  // namespace DlgMgrFakes

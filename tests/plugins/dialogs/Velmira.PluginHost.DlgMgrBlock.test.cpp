@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -31,6 +32,8 @@ protected:
   TPluginDlgMgrRadioButtonBlock& Radio() { return *Block().RadioButtonBlock; }
   TPluginDlgMgrTrackBarBlock& Bar() { return *Block().TrackBarBlock; }
   TPluginDlgMgrTrackBarEditBlock& BarEdit() { return *Block().TrackBarEditBlock; }
+  TPluginDlgMgrSpinEditBlock& Spin() { return *Block().SpinEditBlock; }
+  TPluginDlgMgrFloatSpinEditBlock& FloatSpin() { return *Block().FloatSpinEditBlock; }
   void* NewForm() {
     void* form = nullptr;
     EXPECT_EQ(Form().New(&form, u"Blur"), -1);
@@ -464,6 +467,54 @@ TEST_F(PluginDlgMgrBlock, TrackBarEntries) {
   EXPECT_EQ(BarEdit().GetPosition(bar), int32_t(0x80000001));
   EXPECT_EQ(Errors("{TPluginDlgMgrTrackbarEditBlockFactory} GetPosition: "), 2);
   EXPECT_EQ(BarEdit().SetPosition(bar, 1), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, SpinEditEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrSpinEditBlock), 100u);
+  EXPECT_EQ(sizeof(TPluginDlgMgrFloatSpinEditBlock), 100u);
+  void* form = NewForm();
+  void* spin = nullptr;
+  ASSERT_EQ(Spin().New(&spin, form, 0, 1 << 25), -1);
+  TFakeSpinEdit& whole = *FForms->SpinEdits[0];
+  EXPECT_EQ(whole.Type, TPluginSpinValueType::Integer);
+  EXPECT_EQ(whole.Max, double(1 << 25));
+  for (const auto& [value, expected] : std::vector<std::pair<int32_t, int32_t>>{
+           {42, 42}, {(1 << 24) + 1, 1 << 24}, {-3, 0}, {1 << 26, 1 << 25}}) {
+    EXPECT_EQ(Spin().SetValue(spin, value), -1);
+    EXPECT_EQ(Spin().GetValue(spin), expected) << value;
+  }
+  CheckClicks = 0;
+  EXPECT_EQ(Spin().SetChangedHandler(spin, &CountCheckClick), -1);
+  Spin().SetValue(spin, 5);
+  Spin().SetValue(spin, 5);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Spin().SetWidth(spin, 80), -1);
+  EXPECT_EQ(whole.Size, QSize(80, 22));
+
+  void* real = nullptr;
+  ASSERT_EQ(FloatSpin().New(&real, form, 0.0f, 1.0f), -1);
+  EXPECT_EQ(FForms->SpinEdits[1]->Type, TPluginSpinValueType::Float);
+  EXPECT_EQ(FloatSpin().SetValue(real, 0.25f), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.25f);
+  EXPECT_EQ(FloatSpin().SetValue(real, 0.1f), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.1f);
+  // NaN and the infinities are refused, in New too.
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+    EXPECT_EQ(FloatSpin().SetValue(real, bad), 0);
+    void* other = reinterpret_cast<void*>(5);
+    EXPECT_EQ(FloatSpin().New(&other, form, bad, 1.0f), 0);
+    EXPECT_EQ(other, reinterpret_cast<void*>(5));
+  }
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.1f);
+  EXPECT_EQ(Errors("{TPluginDlgMgrFloatSpinEditBlockFactory} SetValue: "), 3);
+
+  EXPECT_EQ(Spin().Free(&spin), -1);
+  EXPECT_EQ(Spin().GetValue(spin), int32_t(0x80000001));
+  EXPECT_EQ(FloatSpin().Free(&real), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), -2147483648.0f);
+  EXPECT_EQ(Errors("{TPluginDlgMgrSpinEditBlockFactory} GetValue: "), 1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrFloatSpinEditBlockFactory} GetValue: "), 1);
 }
 
 TEST_F(PluginDlgMgrSessionThreads, ControlsComeAndGoFromManyThreads) {

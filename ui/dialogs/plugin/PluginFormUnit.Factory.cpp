@@ -8,6 +8,7 @@
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+#include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
 
 std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
@@ -35,6 +36,8 @@ std::shared_ptr<IPluginTrackbar> TPluginFormFactory::CreateTrackbar() { return s
 std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
   return std::make_shared<TPluginTrackbarEdit>();
 }
+
+std::shared_ptr<IPluginSpinEdit> TPluginFormFactory::CreateSpinEdit() { return std::make_shared<TPluginSpinEdit>(); }
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

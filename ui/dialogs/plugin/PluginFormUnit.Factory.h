@@ -14,6 +14,7 @@ public:
   std::shared_ptr<IPluginRadioButton> CreateRadioButton() override;
   std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
   std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
+  std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override;
   bool IsDarkStyle() override;
 };
 
