@@ -1,10 +1,5 @@
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 
-#include "core/Core.MainThread.h"
-#include "core/base/Core.Exception.h"
-#include "ui/dialogs/plugin/PluginFormUnit.h"
-
-#include <type_traits>
 #include <vector>
 
 struct TPluginCheckState {
@@ -44,17 +39,6 @@ constexpr const char* PluginCheckFailure = "Failed to invoke click event handler
 }  // namespace
 
 template <class TInterface, class TWidget>
-template <class TWork>
-void TPluginCheckControl<TInterface, TWidget>::OnWidget(TWork&& work) {
-  TMainThread::Synchronize([&] {
-    TWidget* widget = FWidget.data();
-    if (!widget)
-      throw EVelmiraError(QStringLiteral("The control is gone"));
-    work(*widget);
-  });
-}
-
-template <class TInterface, class TWidget>
 TPluginCheckControl<TInterface, TWidget>::TPluginCheckControl() : FState(std::make_shared<TPluginCheckState>()) {
   TMainThread::Synchronize([this] {
     auto* widget = new TWidget();
@@ -67,31 +51,6 @@ TPluginCheckControl<TInterface, TWidget>::TPluginCheckControl() : FState(std::ma
         InvokePluginHandler(PluginCheckFailure, handler);
     });
     FWidget = widget;
-  });
-}
-
-// Never waits: the last reference may go on any thread.
-template <class TInterface, class TWidget>
-TPluginCheckControl<TInterface, TWidget>::~TPluginCheckControl() {
-  DeletePluginWidget(FWidget.data());
-}
-
-template <class TInterface, class TWidget>
-QObject* TPluginCheckControl<TInterface, TWidget>::AsObject() {
-  QObject* object = nullptr;
-  TMainThread::Synchronize([&] { object = FWidget.data(); });
-  return object;
-}
-
-template <class TInterface, class TWidget>
-void TPluginCheckControl<TInterface, TWidget>::Release() {
-  QPointer<TWidget> widget;
-  widget.swap(FWidget);
-  if (!widget)
-    return;
-  TMainThread::Synchronize([&] {
-    if (widget)
-      widget->deleteLater();
   });
 }
 
@@ -112,30 +71,11 @@ QString TPluginCheckControl<TInterface, TWidget>::GetCaption() {
 }
 
 template <class TInterface, class TWidget>
-void TPluginCheckControl<TInterface, TWidget>::SetLocation(QPoint point) {
-  OnWidget([&](TWidget& w) { w.move(point); });
-}
-
-template <class TInterface, class TWidget>
-QPoint TPluginCheckControl<TInterface, TWidget>::GetLocation() {
-  QPoint at;
-  OnWidget([&](TWidget& w) { at = w.pos(); });
-  return at;
-}
-
-template <class TInterface, class TWidget>
 void TPluginCheckControl<TInterface, TWidget>::SetSize(QSize size) {
   OnWidget([&](TWidget& w) {
     FState->AutoWidth = false;
     w.resize(size);
   });
-}
-
-template <class TInterface, class TWidget>
-QSize TPluginCheckControl<TInterface, TWidget>::GetSize() {
-  QSize size;
-  OnWidget([&](TWidget& w) { size = w.size(); });
-  return size;
 }
 
 template <class TInterface, class TWidget>
@@ -172,30 +112,6 @@ template <class TInterface, class TWidget>
 bool TPluginCheckControl<TInterface, TWidget>::GetChecked() {
   bool value = false;
   OnWidget([&](TWidget& w) { value = w.isChecked(); });
-  return value;
-}
-
-template <class TInterface, class TWidget>
-void TPluginCheckControl<TInterface, TWidget>::SetEnabled(bool value) {
-  OnWidget([&](TWidget& w) { w.setEnabled(value); });
-}
-
-template <class TInterface, class TWidget>
-bool TPluginCheckControl<TInterface, TWidget>::GetEnabled() {
-  bool value = false;
-  OnWidget([&](TWidget& w) { value = w.isEnabled(); });
-  return value;
-}
-
-template <class TInterface, class TWidget>
-void TPluginCheckControl<TInterface, TWidget>::SetVisible(bool value) {
-  OnWidget([&](TWidget& w) { w.setVisible(value); });
-}
-
-template <class TInterface, class TWidget>
-bool TPluginCheckControl<TInterface, TWidget>::GetVisible() {
-  bool value = false;
-  OnWidget([&](TWidget& w) { value = !w.isHidden(); });
   return value;
 }
 

@@ -5,43 +5,30 @@
 // on one form exclude each other.
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
+#include "ui/dialogs/plugin/PluginFormUnit.WidgetControl.h"
 
 #include <QCheckBox>
-#include <QPointer>
 #include <QRadioButton>
 
 // What a control's events read; shared with them, so that they never reach a freed adaptor.
 struct TPluginCheckState;
 
 template <class TInterface, class TWidget>
-class TPluginCheckControl : public TInterface {
+class TPluginCheckControl : public TPluginWidgetControl<TInterface, TWidget> {
 public:
   TPluginCheckControl();
-  ~TPluginCheckControl() override;
 
-  QObject* AsObject() override;
-  void Release() override;
   void SetCaption(const QString& text) override;
   QString GetCaption() override;
-  void SetLocation(QPoint point) override;
-  QPoint GetLocation() override;
   void SetSize(QSize size) override;
-  QSize GetSize() override;
   void SetChecked(bool value) override;
   bool GetChecked() override;
-  void SetEnabled(bool value) override;
-  bool GetEnabled() override;
-  void SetVisible(bool value) override;
-  bool GetVisible() override;
   void SetClickHandler(TPluginClickHandler handler) override;
 
-  TWidget* Widget() const { return FWidget.data(); }
-
 private:
-  template <class TWork>
-  void OnWidget(TWork&& work);
+  using TPluginWidgetControl<TInterface, TWidget>::OnWidget;
+  using TPluginWidgetControl<TInterface, TWidget>::FWidget;
 
-  QPointer<TWidget> FWidget;
   std::shared_ptr<TPluginCheckState> FState;
 };
 
