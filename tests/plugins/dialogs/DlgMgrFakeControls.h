@@ -85,48 +85,11 @@ public:
   TPluginClickHandler Popup;
 };
 
-// A check box or radio button: SetChecked with the other state calls the handler at once.
+// What every fake widget keeps: place, size, enabled and visible flags.
 template <class TInterface>
-class TFakeCheckControl : public TInterface, public TFakeControlBase {
+class TFakeWidget : public TInterface, public TFakeControlBase {
 public:
-  QObject* AsObject() override { return Object(); }
-  void Release() override { CountRelease(); }
-  void SetCaption(const QString& text) override { Caption = text; }
-  QString GetCaption() override { return Caption; }
-  void SetLocation(QPoint point) override { Location = point; }
-  QPoint GetLocation() override { return Location; }
-  void SetSize(QSize size) override {
-    AutoWidth = false;
-    Size = size;
-  }
-  QSize GetSize() override { return Size; }
-  void SetChecked(bool value) override {
-    if (value == Checked)
-      return;
-    Checked = value;
-    if (Click)
-      Click();
-  }
-  bool GetChecked() override { return Checked; }
-  void SetEnabled(bool value) override { Enabled = value; }
-  bool GetEnabled() override { return Enabled; }
-  void SetVisible(bool value) override { Visible = value; }
-  bool GetVisible() override { return Visible; }
-  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
-
-  QString Caption;
-  QPoint Location;
-  QSize Size{60, 17};
-  bool Checked = false, Enabled = true, Visible = true, AutoWidth = true;
-  TPluginClickHandler Click;
-};
-using TFakeCheckbox = TFakeCheckControl<IPluginCheckbox>;
-using TFakeRadioButton = TFakeCheckControl<IPluginRadioButton>;
-
-// A slider with the track-bar edit's rules: whole numbers, each end giving way to the other.
-template <class TInterface>
-class TFakeSlider : public TInterface, public TFakeControlBase {
-public:
+  explicit TFakeWidget(QSize size) : Size(size) {}
   QObject* AsObject() override { return Object(); }
   void Release() override { CountRelease(); }
   void SetLocation(QPoint point) override { Location = point; }
@@ -137,6 +100,45 @@ public:
   bool GetEnabled() override { return Enabled; }
   void SetVisible(bool value) override { Visible = value; }
   bool GetVisible() override { return Visible; }
+
+  QPoint Location;
+  QSize Size;
+  bool Enabled = true, Visible = true;
+};
+
+// A check box or radio button: SetChecked with the other state calls the handler at once.
+template <class TInterface>
+class TFakeCheckControl : public TFakeWidget<TInterface> {
+public:
+  TFakeCheckControl() : TFakeWidget<TInterface>(QSize(60, 17)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetSize(QSize size) override {
+    AutoWidth = false;
+    TFakeWidget<TInterface>::SetSize(size);
+  }
+  void SetChecked(bool value) override {
+    if (value == Checked)
+      return;
+    Checked = value;
+    if (Click)
+      Click();
+  }
+  bool GetChecked() override { return Checked; }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+
+  QString Caption;
+  bool Checked = false, AutoWidth = true;
+  TPluginClickHandler Click;
+};
+using TFakeCheckbox = TFakeCheckControl<IPluginCheckbox>;
+using TFakeRadioButton = TFakeCheckControl<IPluginRadioButton>;
+
+// A slider with the track-bar edit's rules: whole numbers, each end giving way to the other.
+template <class TInterface>
+class TFakeSlider : public TFakeWidget<TInterface> {
+public:
+  TFakeSlider() : TFakeWidget<TInterface>(QSize(145, 20)) {}
   void SetValue(int32_t value) override {
     value = std::clamp(value, Min, Max);
     if (value == Value)
@@ -153,9 +155,6 @@ public:
   }
   void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
 
-  QPoint Location;
-  QSize Size{145, 20};
-  bool Enabled = true, Visible = true;
   int32_t Min = 0, Max = 100, Value = 1;
   TPluginClickHandler Changed;
 };
@@ -163,19 +162,10 @@ using TFakeTrackbar = TFakeSlider<IPluginTrackbar>;
 using TFakeTrackbarEdit = TFakeSlider<IPluginTrackbarEdit>;
 
 // A number field: the range clamps, a whole-number field rounds.
-class TFakeSpinEdit : public IPluginSpinEdit, public TFakeControlBase {
+class TFakeSpinEdit : public TFakeWidget<IPluginSpinEdit> {
 public:
-  QObject* AsObject() override { return Object(); }
-  void Release() override { CountRelease(); }
+  TFakeSpinEdit() : TFakeWidget<IPluginSpinEdit>(QSize(45, 22)) {}
   void SetValueType(TPluginSpinValueType type) override { Type = type; }
-  void SetLocation(QPoint point) override { Location = point; }
-  QPoint GetLocation() override { return Location; }
-  void SetSize(QSize size) override { Size = size; }
-  QSize GetSize() override { return Size; }
-  void SetEnabled(bool value) override { Enabled = value; }
-  bool GetEnabled() override { return Enabled; }
-  void SetVisible(bool value) override { Visible = value; }
-  bool GetVisible() override { return Visible; }
   void SetValue(float value) override {
     double next = std::clamp(double(value), Min, Max);
     if (Type == TPluginSpinValueType::Integer)
@@ -195,9 +185,6 @@ public:
   void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
 
   TPluginSpinValueType Type = TPluginSpinValueType::Float;
-  QPoint Location;
-  QSize Size{45, 22};
-  bool Enabled = true, Visible = true;
   double Min = 0, Max = 100, Value = 0;
   TPluginClickHandler Changed;
 };
