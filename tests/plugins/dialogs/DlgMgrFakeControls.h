@@ -28,13 +28,13 @@ private:
   std::atomic<int> FReleases{0};
 };
 
-class TFakeButton : public IPluginButton, public TFakeControlBase {
+// What every fake widget keeps: place, size, enabled and visible flags.
+template <class TInterface>
+class TFakeWidget : public TInterface, public TFakeControlBase {
 public:
+  explicit TFakeWidget(QSize size) : Size(size) {}
   QObject* AsObject() override { return Object(); }
   void Release() override { CountRelease(); }
-  void SetCaption(const QString& text) override { Caption = text; }
-  QString GetCaption() override { return Caption; }
-  void SetModalResult(TPluginModalResult result) override { ModalResult = result; }
   void SetLocation(QPoint point) override { Location = point; }
   QPoint GetLocation() override { return Location; }
   void SetSize(QSize size) override { Size = size; }
@@ -43,14 +43,23 @@ public:
   bool GetEnabled() override { return Enabled; }
   void SetVisible(bool value) override { Visible = value; }
   bool GetVisible() override { return Visible; }
+
+  QPoint Location;
+  QSize Size;
+  bool Enabled = true, Visible = true;
+};
+
+class TFakeButton : public TFakeWidget<IPluginButton> {
+public:
+  TFakeButton() : TFakeWidget<IPluginButton>(QSize(88, 22)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetModalResult(TPluginModalResult result) override { ModalResult = result; }
   void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
   void SetKeyHandler(TPluginKeyHandler handler) override { Key = std::move(handler); }
 
   QString Caption;
   TPluginModalResult ModalResult = TPluginModalResult::None;
-  QPoint Location;
-  QSize Size{88, 22};
-  bool Enabled = true, Visible = true;
   TPluginClickHandler Click;
   TPluginKeyHandler Key;
 };
@@ -83,27 +92,6 @@ public:
   }
   std::vector<TItem> Items;
   TPluginClickHandler Popup;
-};
-
-// What every fake widget keeps: place, size, enabled and visible flags.
-template <class TInterface>
-class TFakeWidget : public TInterface, public TFakeControlBase {
-public:
-  explicit TFakeWidget(QSize size) : Size(size) {}
-  QObject* AsObject() override { return Object(); }
-  void Release() override { CountRelease(); }
-  void SetLocation(QPoint point) override { Location = point; }
-  QPoint GetLocation() override { return Location; }
-  void SetSize(QSize size) override { Size = size; }
-  QSize GetSize() override { return Size; }
-  void SetEnabled(bool value) override { Enabled = value; }
-  bool GetEnabled() override { return Enabled; }
-  void SetVisible(bool value) override { Visible = value; }
-  bool GetVisible() override { return Visible; }
-
-  QPoint Location;
-  QSize Size;
-  bool Enabled = true, Visible = true;
 };
 
 // A check box or radio button: SetChecked with the other state calls the handler at once.
