@@ -637,6 +637,126 @@ typedef struct TPluginDlgMgrButtonBlock {
   TPluginBool (*SetKeyHandler)(void* DMButtonPtr, TDlgMgrKeyEventProc NewHandler);
 } TPluginDlgMgrButtonBlock;
 
+/* Check boxes; the width follows the caption until a width or height is set. */
+typedef struct TPluginDlgMgrCheckBoxBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMCheckboxPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMCheckboxPtr);
+  TPluginBool (*SetTop)(void* DMCheckboxPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMCheckboxPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMCheckboxPtr);
+  int32_t (*GetHeight)(void* DMCheckboxPtr);
+  TPluginBool (*GetChecked)(void* DMCheckboxPtr);
+  TPluginBool (*SetChecked)(void* DMCheckboxPtr, TPluginBool NewChecked);
+  TPluginBool (*GetEnabled)(void* DMCheckboxPtr);
+  TPluginBool (*SetEnabled)(void* DMCheckboxPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMCheckboxPtr);
+  TPluginBool (*SetVisible)(void* DMCheckboxPtr, TPluginBool Visible);
+  TPluginBool (*SetClickHandler)(void* DMCheckboxPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetWidth)(void* DMCheckboxPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMCheckboxPtr, int32_t Value);
+  const char16_t* (*GetCaption)(void* DMCheckboxPtr);
+  TPluginBool (*SetCaption)(void* DMCheckboxPtr, const char16_t* NewCaption);
+} TPluginDlgMgrCheckBoxBlock;
+
+/* Radio buttons; those of one form exclude each other. The click handler runs for every
+ * button whose state changes. */
+typedef struct TPluginDlgMgrRadioButtonBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMRadioButtonPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMRadioButtonPtr);
+  int32_t (*GetTop)(void* DMRadioButtonPtr);
+  TPluginBool (*SetTop)(void* DMRadioButtonPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMRadioButtonPtr);
+  TPluginBool (*SetLeft)(void* DMRadioButtonPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMRadioButtonPtr);
+  int32_t (*GetHeight)(void* DMRadioButtonPtr);
+  TPluginBool (*GetEnabled)(void* DMRadioButtonPtr);
+  TPluginBool (*SetEnabled)(void* DMRadioButtonPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMRadioButtonPtr);
+  TPluginBool (*SetVisible)(void* DMRadioButtonPtr, TPluginBool Visible);
+  TPluginBool (*GetChecked)(void* DMRadioButtonPtr);
+  TPluginBool (*SetChecked)(void* DMRadioButtonPtr, TPluginBool NewChecked);
+  TPluginBool (*SetClickHandler)(void* DMRadioButtonPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrRadioButtonBlock;
+
+/* Sliders for a whole number, 145 wide: the plain bar moves continuously and reads back
+ * rounded (ties to even); the edit has a number field beside it and holds whole numbers. New
+ * gives the requested range; a maximum at or below the minimum becomes minimum + 1. */
+typedef struct TPluginDlgMgrTrackBarBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMTrackBarPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMTrackBarPtr);
+  int32_t (*GetTop)(void* DMTrackBarPtr);
+  TPluginBool (*SetTop)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMTrackBarPtr);
+  TPluginBool (*SetLeft)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMTrackBarPtr);
+  TPluginBool (*SetWidth)(void* DMTrackBarPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMTrackBarPtr);
+  TPluginBool (*GetEnabled)(void* DMTrackBarPtr);
+  TPluginBool (*SetEnabled)(void* DMTrackBarPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMTrackBarPtr);
+  TPluginBool (*SetVislble)(void* DMTrackBarPtr, TPluginBool Visible); /* sic: shows or hides */
+  int32_t (*GetPosition)(void* DMTrackBarPtr); /* 0x80000001 on failure */
+  TPluginBool (*SetPosition)(void* DMTrackBarPtr, int32_t NewPosition);
+  TPluginBool (*SetChangedHandler)(void* DMTrackBarPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrTrackBarBlock;
+
+typedef struct TPluginDlgMgrTrackBarEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMTrackBarEditPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMTrackBarEditPtr);
+  int32_t (*GetTop)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetTop)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetLeft)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetWidth)(void* DMTrackBarEditPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMTrackBarEditPtr);
+  TPluginBool (*GetEnabled)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetEnabled)(void* DMTrackBarEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMTrackBarEditPtr);
+  TPluginBool (*SetVislble)(void* DMTrackBarEditPtr, TPluginBool Visible); /* sic: shows or hides */
+  int32_t (*GetPosition)(void* DMTrackBarEditPtr); /* 0x80000001 on failure */
+  TPluginBool (*SetPosition)(void* DMTrackBarEditPtr, int32_t NewPosition);
+  TPluginBool (*SetChangedHandler)(void* DMTrackBarEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrTrackBarEditBlock;
+
+/* Number fields, 45 wide, with a drop-down slider; the value passes through a 32-bit float
+ * (whole numbers beyond 2^24 lose their last bits). NaN and infinities are refused. */
+typedef struct TPluginDlgMgrSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMSpinEditPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMSpinEditPtr);
+  TPluginBool (*SetTop)(void* DMSpinEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMSpinEditPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMSpinEditPtr, int32_t NewWidth);
+  TPluginBool (*GetEnabled)(void* DMSpinEditPtr);
+  TPluginBool (*SetEnabled)(void* DMSpinEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMSpinEditPtr);
+  TPluginBool (*SetVisible)(void* DMSpinEditPtr, TPluginBool Visible);
+  int32_t (*GetValue)(void* DMSpinEditPtr); /* -2147483647 (0x80000001) on failure */
+  TPluginBool (*SetValue)(void* DMSpinEditPtr, int32_t NewValue);
+  TPluginBool (*SetChangedHandler)(void* DMSpinEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrSpinEditBlock;
+
+typedef struct TPluginDlgMgrFloatSpinEditBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*New)(void** DMFloatSpinEditPtr, void* DMFormPtr, float Min, float Max);
+  TPluginBool (*Free)(void** DMFloatSpinEditPtr);
+  TPluginBool (*SetTop)(void* DMFloatSpinEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMFloatSpinEditPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMFloatSpinEditPtr, int32_t NewWidth);
+  TPluginBool (*GetEnabled)(void* DMFloatSpinEditPtr);
+  TPluginBool (*SetEnabled)(void* DMFloatSpinEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMFloatSpinEditPtr);
+  TPluginBool (*SetVisible)(void* DMFloatSpinEditPtr, TPluginBool Visible);
+  float (*GetValue)(void* DMFloatSpinEditPtr); /* -2147483648.0 on failure */
+  TPluginBool (*SetValue)(void* DMFloatSpinEditPtr, float NewValue);
+  TPluginBool (*SetChangedHandler)(void* DMFloatSpinEditPtr, TDlgMgrEventProc NewHandler);
+} TPluginDlgMgrFloatSpinEditBlock;
+
 /* The kinds whose entries this header does not spell out yet: their count is fixed; New,
  * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
 typedef struct TPluginDlgMgrAngleEditBlock {
@@ -650,11 +770,6 @@ typedef struct TPluginDlgMgrBevelBlock {
   TPluginDlgMgrEntry Entries[8];
 } TPluginDlgMgrBevelBlock;
 
-typedef struct TPluginDlgMgrCheckBoxBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrCheckBoxBlock;
 
 typedef struct TPluginDlgMgrColorPanelBlock {
   int32_t BlockVersion; /* 1 */
@@ -673,10 +788,6 @@ typedef struct TPluginDlgMgrEditBlock {
   TPluginDlgMgrEntry Entries[16];
 } TPluginDlgMgrEditBlock;
 
-typedef struct TPluginDlgMgrFloatSpinEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[12];
-} TPluginDlgMgrFloatSpinEditBlock;
 
 typedef struct TPluginDlgMgrImageBlock {
   int32_t BlockVersion; /* 1 */
@@ -711,11 +822,6 @@ typedef struct TPluginDlgMgrPreviewPanelBlock {
   TPluginDlgMgrEntry Entries[25];
 } TPluginDlgMgrPreviewPanelBlock;
 
-typedef struct TPluginDlgMgrRadioButtonBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[14];
-} TPluginDlgMgrRadioButtonBlock;
 
 typedef struct TPluginDlgMgrRadioGroupBlock {
   int32_t BlockVersion; /* 1 */
@@ -734,20 +840,7 @@ typedef struct TPluginDlgMgrSpeedButtonBlock {
   TPluginDlgMgrEntry Entries[21];
 } TPluginDlgMgrSpeedButtonBlock;
 
-typedef struct TPluginDlgMgrSpinEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[12];
-} TPluginDlgMgrSpinEditBlock;
 
-typedef struct TPluginDlgMgrTrackBarBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrTrackBarBlock;
-
-typedef struct TPluginDlgMgrTrackBarEditBlock {
-  int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[16];
-} TPluginDlgMgrTrackBarEditBlock;
 
 typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
   int32_t BlockVersion; /* 1 */
@@ -1012,6 +1105,14 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, GetMenuItemCount, 36);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPopupMenuBlock, SetPopupHandler, 76);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, GetWidth, 44);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrButtonBlock, SetKeyHandler, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, GetChecked, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrCheckBoxBlock, SetCaption, 132);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, GetChecked, 100);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrRadioButtonBlock, SetClickHandler, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarBlock, SetVislble, 100);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarEditBlock, SetChangedHandler, 124);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrSpinEditBlock, GetValue, 76);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFloatSpinEditBlock, SetChangedHandler, 92);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

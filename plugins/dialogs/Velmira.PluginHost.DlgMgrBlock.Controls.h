@@ -64,6 +64,81 @@ public:
   virtual void SetKeyHandler(TPluginKeyHandler handler) = 0;
 };
 
+// A check box or radio button: a captioned control with a checked state. The click handler
+// runs whenever the state changes, on a user's click (main thread) and on a SetChecked that
+// changes it (on the caller's thread, before SetChecked returns); never for the same state.
+class IPluginCheckControl : public IPluginControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  // Ends the automatic width, which follows the caption.
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetChecked(bool value) = 0;
+  virtual bool GetChecked() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetClickHandler(TPluginClickHandler handler) = 0;
+};
+
+class IPluginCheckbox : public IPluginCheckControl {};
+
+// Radio buttons on one form exclude each other: checking one unchecks the checked one, and
+// both handlers run. Unchecking one touches no other.
+class IPluginRadioButton : public IPluginCheckControl {};
+
+// A slider for a whole number. The changed handler runs when the value changes: on the user's
+// input (main thread) and on a SetValue or SetRange that changes it (on the caller's thread,
+// before the call returns).
+class IPluginTrackbarControl : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Kept within the range.
+  virtual void SetValue(int32_t value) = 0;
+  virtual int32_t GetValue() = 0;
+  // The range [min, max]; a max at or below min gives min + 1 on the edit and min on the bar.
+  virtual void SetRange(int32_t min, int32_t max) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// The plain slider: its value is continuous, read back rounded to the nearest whole number
+// (ties to even).
+class IPluginTrackbar : public IPluginTrackbarControl {};
+// The slider with a number field: whole numbers only.
+class IPluginTrackbarEdit : public IPluginTrackbarControl {};
+
+// A number field with a drop-down slider. Its value and range pass as 32-bit floats; the
+// changed handler runs as a slider's does.
+enum class TPluginSpinValueType : int32_t { Integer = 0, Float = 1 };
+class IPluginSpinEdit : public IPluginControl {
+public:
+  virtual void SetValueType(TPluginSpinValueType type) = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Kept within the range; a whole-number field rounds.
+  virtual void SetValue(float value) = 0;
+  virtual float GetValue() = 0;
+  virtual void SetRange(float min, float max) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -104,6 +179,11 @@ public:
   virtual std::shared_ptr<IPluginForm> CreateForm() = 0;
   virtual std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() = 0;
   virtual std::shared_ptr<IPluginButton> CreateButton() = 0;
+  virtual std::shared_ptr<IPluginCheckbox> CreateCheckbox() = 0;
+  virtual std::shared_ptr<IPluginRadioButton> CreateRadioButton() = 0;
+  virtual std::shared_ptr<IPluginTrackbar> CreateTrackbar() = 0;
+  virtual std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() = 0;
+  virtual std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

@@ -2,9 +2,13 @@
 
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ButtonSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckboxSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FormSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
 
 #include <cstring>
 
@@ -18,8 +22,16 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
       std::make_unique<TPluginDlgMgrMiscBlockFactory>(session, std::move(dialogs), formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Form] = std::make_unique<TPluginDlgMgrFormBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
-  FSubBlocks[TDlgMgrSubBlockId::Button] =
-      std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, std::move(stringBuffer));
+  FSubBlocks[TDlgMgrSubBlockId::Button] = std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
+      std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
+  FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::TrackBar] = std::make_unique<TPluginDlgMgrTrackbarBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::TrackBarEdit] =
+      std::make_unique<TPluginDlgMgrTrackbarEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::SpinEdit] = std::make_unique<TPluginDlgMgrSpinEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::FloatSpinEdit] =
+      std::make_unique<TPluginDlgMgrFloatSpinEditBlockFactory>(session, formFactory);
   for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
     if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
       FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));

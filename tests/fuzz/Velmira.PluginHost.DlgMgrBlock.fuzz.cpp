@@ -1,5 +1,5 @@
 // The dialog-manager block as a hostile library uses it: the input is a series of calls of the
-// form, popup-menu, button and misc entries (a selector byte, then handles, numbers and texts as
+// form, popup-menu, button, check-box, radio-button, track-bar, number-field and misc entries (a selector byte, then handles, numbers and texts as
 // tests/fuzz/PluginFuzzCalls.h reads them). A handle is null, a garbage number, one the block
 // handed out (live, freed, or of another kind) or a pointer-sized pattern that is no ID. Out
 // pointers may be null. Whatever the calls, each answers one of its entry's values, and
@@ -11,6 +11,8 @@
 #include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -60,9 +62,12 @@ void Call(TFuzzState& s) {
   TPluginDlgMgrPopupMenuBlock& menu = *s.Block->PopupMenuBlock;
   TPluginDlgMgrButtonBlock& button = *s.Block->ButtonBlock;
   TPluginDlgMgrMiscBlock& misc = *s.Block->MiscBlock;
+  TPluginDlgMgrCheckBoxBlock& check = *s.Block->CheckBoxBlock;
+  TPluginDlgMgrRadioButtonBlock& radio = *s.Block->RadioButtonBlock;
+  TPluginDlgMgrTrackBarEditBlock& bar = *s.Block->TrackBarEditBlock;
   TPluginFuzzCalls& c = *s.Calls;
   void* v = nullptr;
-  switch (c.Byte() % 24) {
+  switch (c.Byte() % 32) {
     case 0: {
       void** out = s.Out(v);
       const char16_t* caption = c.Text();
@@ -178,6 +183,93 @@ void Call(TFuzzState& s) {
       Check(entry() == 0);
       break;
     }
+    case 23: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      const char16_t* caption = c.Text();
+      Check(IsBool(c.Byte() % 2 ? check.New(out, parent, caption) : radio.New(out, parent, caption)));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 24: Check(IsBool(c.Byte() % 2 ? check.Free(s.Out(v)) : radio.Free(s.Out(v)))); break;
+    case 25: {
+      void* h = s.Handle();
+      const int32_t value = s.Int();
+      switch (c.Byte() % 6) {
+        case 0: Check(IsBool(check.SetChecked(h, value))); break;
+        case 1: Check(IsBool(radio.SetChecked(h, value))); break;
+        case 2: Check(IsBool(check.SetHeight(h, value)) && IsBool(check.SetLeft(h, value))); break;
+        case 3:
+          if (radio.SetTop(h, value))
+            Check(radio.GetTop(h) == value && IsBool(radio.GetChecked(h)));
+          break;
+        case 4: Check(IsBool(check.SetClickHandler(h, c.Byte() % 2 ? &Count : nullptr))); break;
+        default: Check(IsBool(radio.SetClickHandler(h, c.Byte() % 2 ? &Count : nullptr))); break;
+      }
+      break;
+    }
+    case 26: {
+      void* h = s.Handle();
+      Check(IsBool(check.SetCaption(h, c.Text())));
+      const char16_t* caption = check.GetCaption(h);
+      Check(caption == nullptr || IsBool(check.GetChecked(h)));
+      check.GetWidth(h);
+      Check(IsBool(radio.SetVisible(h, s.Int())) && IsBool(radio.GetEnabled(h)));
+      break;
+    }
+    case 27: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      const int32_t min = s.Int();
+      const int32_t max = s.Int();
+      const bool plain = c.Byte() % 2;
+      Check(IsBool(plain ? s.Block->TrackBarBlock->New(out, parent, min, max) : bar.New(out, parent, min, max)));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 28: {
+      // A handle the position cannot be set on gives the failure value when read.
+      void* h = s.Handle();
+      if (bar.SetPosition(h, s.Int()))
+        bar.GetPosition(h);
+      else
+        Check(bar.GetPosition(h) == int32_t(0x80000001));
+      Check(IsBool(bar.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      Check(IsBool(bar.SetVislble(h, s.Int())) && IsBool(bar.SetWidth(h, s.Int())));
+      Check(IsBool(s.Block->TrackBarBlock->SetPosition(h, s.Int())));
+      break;
+    }
+    case 29: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      const int32_t min = s.Int();
+      const int32_t max = s.Int();
+      TPluginBool made = 0;
+      if (c.Byte() % 2) {
+        made = s.Block->SpinEditBlock->New(out, parent, min, max);
+      } else {
+        // Any bit pattern, NaN and the infinities among them.
+        made = s.Block->FloatSpinEditBlock->New(out, parent, std::bit_cast<float>(min), std::bit_cast<float>(max));
+      }
+      Check(IsBool(made));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 30: {
+      void* h = s.Handle();
+      const float value = std::bit_cast<float>(s.Int());
+      TPluginDlgMgrFloatSpinEditBlock& real = *s.Block->FloatSpinEditBlock;
+      Check(IsBool(real.SetValue(h, value)));
+      const float read = real.GetValue(h);
+      Check(std::isfinite(read));
+      Check(IsBool(s.Block->SpinEditBlock->SetValue(h, s.Int())));
+      s.Block->SpinEditBlock->GetValue(h);
+      Check(IsBool(real.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      break;
+    }
     default: {
       const int32_t value = s.Int();
       Check(misc.DpiScaleValue(value) == value);
@@ -210,5 +302,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(menu->Releases() == 1);
   for (const auto& button : forms->Buttons)
     Check(button->Releases() == 1);
+  for (const auto& box : forms->Checkboxes)
+    Check(box->Releases() == 1);
+  for (const auto& radio : forms->RadioButtons)
+    Check(radio->Releases() == 1);
+  for (const auto& bar : forms->Trackbars)
+    Check(bar->Releases() == 1);
+  for (const auto& bar : forms->TrackbarEdits)
+    Check(bar->Releases() == 1);
+  for (const auto& edit : forms->SpinEdits)
+    Check(edit->Releases() == 1);
   return 0;
 }

@@ -44,6 +44,7 @@ public:
     FButton.New = &NewButton;
     FBlock.BlockVersion = 1;
     FBlock.LabelBlock = &FLabel;
+    FCheckBox.BlockVersion = 1;
     FBlock.CheckBoxBlock = &FCheckBox;
     FBlock.ComboBoxBlock = &FComboBox;
     FBlock.EditBlock = &FEdit;
@@ -79,7 +80,7 @@ private:
   static TPluginBool NewButton(void** c, void* p, const char16_t* t) { return Make(5, c, p, t, true); }
 
   TPluginDlgMgrLabelBlock FLabel{1, nullptr, {}};
-  TPluginDlgMgrCheckBoxBlock FCheckBox{1, nullptr, {}};
+  TPluginDlgMgrCheckBoxBlock FCheckBox{};
   TPluginDlgMgrEditBlock FEdit{1, nullptr, {}};
   TPluginDlgMgrButtonBlock FButton{};
   TPluginDlgMgrComboBoxBlock FComboBox{1, nullptr, {}};

@@ -7,7 +7,10 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -25,13 +28,13 @@ private:
   std::atomic<int> FReleases{0};
 };
 
-class TFakeButton : public IPluginButton, public TFakeControlBase {
+// What every fake widget keeps: place, size, enabled and visible flags.
+template <class TInterface>
+class TFakeWidget : public TInterface, public TFakeControlBase {
 public:
+  explicit TFakeWidget(QSize size) : Size(size) {}
   QObject* AsObject() override { return Object(); }
   void Release() override { CountRelease(); }
-  void SetCaption(const QString& text) override { Caption = text; }
-  QString GetCaption() override { return Caption; }
-  void SetModalResult(TPluginModalResult result) override { ModalResult = result; }
   void SetLocation(QPoint point) override { Location = point; }
   QPoint GetLocation() override { return Location; }
   void SetSize(QSize size) override { Size = size; }
@@ -40,14 +43,23 @@ public:
   bool GetEnabled() override { return Enabled; }
   void SetVisible(bool value) override { Visible = value; }
   bool GetVisible() override { return Visible; }
+
+  QPoint Location;
+  QSize Size;
+  bool Enabled = true, Visible = true;
+};
+
+class TFakeButton : public TFakeWidget<IPluginButton> {
+public:
+  TFakeButton() : TFakeWidget<IPluginButton>(QSize(88, 22)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetModalResult(TPluginModalResult result) override { ModalResult = result; }
   void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
   void SetKeyHandler(TPluginKeyHandler handler) override { Key = std::move(handler); }
 
   QString Caption;
   TPluginModalResult ModalResult = TPluginModalResult::None;
-  QPoint Location;
-  QSize Size{88, 22};
-  bool Enabled = true, Visible = true;
   TPluginClickHandler Click;
   TPluginKeyHandler Key;
 };
@@ -80,6 +92,89 @@ public:
   }
   std::vector<TItem> Items;
   TPluginClickHandler Popup;
+};
+
+// A check box or radio button: SetChecked with the other state calls the handler at once.
+template <class TInterface>
+class TFakeCheckControl : public TFakeWidget<TInterface> {
+public:
+  TFakeCheckControl() : TFakeWidget<TInterface>(QSize(60, 17)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetSize(QSize size) override {
+    AutoWidth = false;
+    TFakeWidget<TInterface>::SetSize(size);
+  }
+  void SetChecked(bool value) override {
+    if (value == Checked)
+      return;
+    Checked = value;
+    if (Click)
+      Click();
+  }
+  bool GetChecked() override { return Checked; }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+
+  QString Caption;
+  bool Checked = false, AutoWidth = true;
+  TPluginClickHandler Click;
+};
+using TFakeCheckbox = TFakeCheckControl<IPluginCheckbox>;
+using TFakeRadioButton = TFakeCheckControl<IPluginRadioButton>;
+
+// A slider with the track-bar edit's rules: whole numbers, each end giving way to the other.
+template <class TInterface>
+class TFakeSlider : public TFakeWidget<TInterface> {
+public:
+  TFakeSlider() : TFakeWidget<TInterface>(QSize(145, 20)) {}
+  void SetValue(int32_t value) override {
+    value = std::clamp(value, Min, Max);
+    if (value == Value)
+      return;
+    Value = value;
+    if (Changed)
+      Changed();
+  }
+  int32_t GetValue() override { return Value; }
+  void SetRange(int32_t min, int32_t max) override {
+    Min = min;
+    Max = std::max(max, min == INT32_MAX ? min : min + 1);
+    SetValue(Value);
+  }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  int32_t Min = 0, Max = 100, Value = 1;
+  TPluginClickHandler Changed;
+};
+using TFakeTrackbar = TFakeSlider<IPluginTrackbar>;
+using TFakeTrackbarEdit = TFakeSlider<IPluginTrackbarEdit>;
+
+// A number field: the range clamps, a whole-number field rounds.
+class TFakeSpinEdit : public TFakeWidget<IPluginSpinEdit> {
+public:
+  TFakeSpinEdit() : TFakeWidget<IPluginSpinEdit>(QSize(45, 22)) {}
+  void SetValueType(TPluginSpinValueType type) override { Type = type; }
+  void SetValue(float value) override {
+    double next = std::clamp(double(value), Min, Max);
+    if (Type == TPluginSpinValueType::Integer)
+      next = std::round(next);
+    if (next == Value)
+      return;
+    Value = next;
+    if (Changed)
+      Changed();
+  }
+  float GetValue() override { return float(Value); }
+  void SetRange(float min, float max) override {
+    Min = min;
+    Max = std::max(double(max), Min);
+    SetValue(float(Value));
+  }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  TPluginSpinValueType Type = TPluginSpinValueType::Float;
+  double Min = 0, Max = 100, Value = 0;
+  TPluginClickHandler Changed;
 };
 
 class TFakeForm : public IPluginForm, public TFakeControlBase {
@@ -149,12 +244,37 @@ public:
     Buttons.push_back(std::make_shared<TFakeButton>());
     return Buttons.back();
   }
+  std::shared_ptr<IPluginCheckbox> CreateCheckbox() override {
+    Checkboxes.push_back(std::make_shared<TFakeCheckbox>());
+    return Checkboxes.back();
+  }
+  std::shared_ptr<IPluginRadioButton> CreateRadioButton() override {
+    RadioButtons.push_back(std::make_shared<TFakeRadioButton>());
+    return RadioButtons.back();
+  }
+  std::shared_ptr<IPluginTrackbar> CreateTrackbar() override {
+    Trackbars.push_back(std::make_shared<TFakeTrackbar>());
+    return Trackbars.back();
+  }
+  std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override {
+    TrackbarEdits.push_back(std::make_shared<TFakeTrackbarEdit>());
+    return TrackbarEdits.back();
+  }
+  std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override {
+    SpinEdits.push_back(std::make_shared<TFakeSpinEdit>());
+    return SpinEdits.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
   std::shared_ptr<TFakeForm> Form;
   std::vector<std::shared_ptr<TFakePopupMenu>> Menus;
   std::vector<std::shared_ptr<TFakeButton>> Buttons;
+  std::vector<std::shared_ptr<TFakeCheckbox>> Checkboxes;
+  std::vector<std::shared_ptr<TFakeRadioButton>> RadioButtons;
+  std::vector<std::shared_ptr<TFakeTrackbar>> Trackbars;
+  std::vector<std::shared_ptr<TFakeTrackbarEdit>> TrackbarEdits;
+  std::vector<std::shared_ptr<TFakeSpinEdit>> SpinEdits;
 };
 
 }  // namespace DlgMgrFakes

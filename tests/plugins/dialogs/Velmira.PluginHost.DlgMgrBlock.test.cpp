@@ -7,7 +7,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace DlgMgrBlockTests {
@@ -25,6 +28,12 @@ protected:
   TPluginDlgMgrButtonBlock& Button() { return *Block().ButtonBlock; }
   TPluginDlgMgrPopupMenuBlock& Menu() { return *Block().PopupMenuBlock; }
   TPluginDlgMgrMiscBlock& Misc() { return *Block().MiscBlock; }
+  TPluginDlgMgrCheckBoxBlock& Check() { return *Block().CheckBoxBlock; }
+  TPluginDlgMgrRadioButtonBlock& Radio() { return *Block().RadioButtonBlock; }
+  TPluginDlgMgrTrackBarBlock& Bar() { return *Block().TrackBarBlock; }
+  TPluginDlgMgrTrackBarEditBlock& BarEdit() { return *Block().TrackBarEditBlock; }
+  TPluginDlgMgrSpinEditBlock& Spin() { return *Block().SpinEditBlock; }
+  TPluginDlgMgrFloatSpinEditBlock& FloatSpin() { return *Block().FloatSpinEditBlock; }
   void* NewForm() {
     void* form = nullptr;
     EXPECT_EQ(Form().New(&form, u"Blur"), -1);
@@ -42,6 +51,9 @@ protected:
 };
 
 using PluginDlgMgrSessionThreads = PluginDlgMgrBlock;
+
+std::atomic<int> CheckClicks{0};
+void CountCheckClick() { ++CheckClicks; }
 
 }  // namespace DlgMgrBlockTests
 
@@ -312,6 +324,197 @@ TEST_F(PluginDlgMgrBlock, MenuAndButtonEntries) {
   std::vector<char16_t> endless(2 * 1024 * 1024 / sizeof(char16_t), u'a');
   EXPECT_EQ(Button().SetCaption(button, endless.data()), 0);
   EXPECT_EQ(push.Caption, "Apply");
+}
+
+TEST_F(PluginDlgMgrBlock, CheckBoxEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrCheckBoxBlock), 140u);
+  EXPECT_EQ(offsetof(TPluginDlgMgrCheckBoxBlock, SetClickHandler), 100u);
+  void* box = reinterpret_cast<void*>(9);
+  EXPECT_EQ(Check().New(&box, reinterpret_cast<void*>(123456), u"Keep"), 0);
+  EXPECT_EQ(box, nullptr);
+  EXPECT_EQ(ErrorLines(), 0);
+  void* form = NewForm();
+  ASSERT_EQ(Check().New(&box, form, u"Keep edges"), -1);
+  ASSERT_EQ(FForms->Checkboxes.size(), 1u);
+  TFakeCheckbox& fake = *FForms->Checkboxes[0];
+  EXPECT_EQ(FForms->Form->Adopted.back(), FForms->Checkboxes[0]);
+  EXPECT_EQ(fake.Caption, "Keep edges");
+  EXPECT_EQ(QString::fromUtf16(Check().GetCaption(box)), "Keep edges");
+  EXPECT_EQ(Check().GetChecked(box), 0);
+
+  CheckClicks = 0;
+  EXPECT_EQ(Check().SetClickHandler(box, &CountCheckClick), -1);
+  EXPECT_EQ(Check().SetChecked(box, 0), -1);
+  EXPECT_EQ(CheckClicks, 0);
+  EXPECT_EQ(Check().SetChecked(box, 7), -1);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Check().GetChecked(box), -1);
+  EXPECT_EQ(Check().SetClickHandler(box, nullptr), -1);
+  EXPECT_EQ(Check().SetChecked(box, 0), -1);
+  EXPECT_EQ(CheckClicks, 1);
+
+  fake.Location = QPoint(5, 6);
+  EXPECT_EQ(Check().SetLeft(box, 40), -1);
+  EXPECT_EQ(fake.Location, QPoint(40, 6));
+  EXPECT_EQ(Check().SetTop(box, 17), -1);
+  EXPECT_EQ(fake.Location, QPoint(40, 17));
+  EXPECT_TRUE(fake.AutoWidth);
+  EXPECT_EQ(Check().SetHeight(box, 30), -1);
+  EXPECT_FALSE(fake.AutoWidth);
+  EXPECT_EQ(Check().SetWidth(box, 90), -1);
+  EXPECT_EQ(fake.Size, QSize(90, 30));
+  EXPECT_EQ(Check().GetWidth(box), 90);
+  EXPECT_EQ(Check().GetHeight(box), 30);
+  EXPECT_EQ(Check().SetEnabled(box, 0), -1);
+  EXPECT_EQ(Check().GetEnabled(box), 0);
+  EXPECT_EQ(Check().SetVisible(box, 2), -1);
+  EXPECT_EQ(Check().GetVisible(box), -1);
+
+  // An empty caption reads back as "", not null.
+  EXPECT_EQ(Check().SetCaption(box, u""), -1);
+  const char16_t* empty = Check().GetCaption(box);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty[0], u'\0');
+
+  // A radio button's handle is no check box.
+  void* radio = nullptr;
+  ASSERT_EQ(Radio().New(&radio, form, u"Soft"), -1);
+  EXPECT_EQ(Check().GetChecked(radio), 0);
+  EXPECT_EQ(Check().GetCaption(radio), nullptr);
+  EXPECT_EQ(Errors("{TPluginDlgMgrCheckboxBlockFactory} GetChecked: "), 1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrCheckboxBlockFactory} GetCaption: "), 1);
+
+  EXPECT_EQ(Check().Free(&box), -1);
+  EXPECT_EQ(box, nullptr);
+  EXPECT_EQ(fake.Releases(), 1);
+  void* unknown = reinterpret_cast<void*>(77777);
+  EXPECT_EQ(Check().Free(&unknown), -1);
+  EXPECT_EQ(unknown, nullptr);
+  EXPECT_EQ(Check().Free(nullptr), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, RadioButtonEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrRadioButtonBlock), 124u);
+  void* form = NewForm();
+  void* radio = nullptr;
+  ASSERT_EQ(Radio().New(&radio, form, u"Hard"), -1);
+  TFakeRadioButton& fake = *FForms->RadioButtons[0];
+  EXPECT_EQ(fake.Caption, "Hard");
+  EXPECT_EQ(Radio().SetTop(radio, 17), -1);
+  EXPECT_EQ(Radio().GetTop(radio), 17);
+  EXPECT_EQ(Radio().SetLeft(radio, 4), -1);
+  EXPECT_EQ(Radio().GetLeft(radio), 4);
+  EXPECT_EQ(Radio().GetTop(radio), 17);
+  EXPECT_EQ(Radio().GetWidth(radio), 60);
+  EXPECT_EQ(Radio().GetHeight(radio), 17);
+  CheckClicks = 0;
+  EXPECT_EQ(Radio().SetClickHandler(radio, &CountCheckClick), -1);
+  EXPECT_EQ(Radio().SetChecked(radio, -1), -1);
+  EXPECT_EQ(Radio().SetChecked(radio, 1), -1);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Radio().GetChecked(radio), -1);
+  EXPECT_EQ(Radio().SetEnabled(radio, 0), -1);
+  EXPECT_EQ(Radio().GetEnabled(radio), 0);
+  EXPECT_EQ(Radio().SetVisible(radio, 0), -1);
+  EXPECT_EQ(Radio().GetVisible(radio), 0);
+  EXPECT_EQ(Radio().GetTop(reinterpret_cast<void*>(4242)), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrRadiobuttonBlockFactory} GetTop: "), 1);
+  EXPECT_EQ(Radio().Free(&radio), -1);
+  EXPECT_EQ(fake.Releases(), 1);
+  EXPECT_EQ(Radio().GetChecked(radio), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, TrackBarEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrTrackBarBlock), 132u);
+  EXPECT_EQ(sizeof(TPluginDlgMgrTrackBarEditBlock), 132u);
+  EXPECT_EQ(offsetof(TPluginDlgMgrTrackBarEditBlock, GetPosition), 108u);
+  void* bar = reinterpret_cast<void*>(3);
+  EXPECT_EQ(BarEdit().New(&bar, reinterpret_cast<void*>(99999), 0, 255), 0);
+  EXPECT_EQ(bar, nullptr);
+  EXPECT_EQ(ErrorLines(), 0);
+  void* form = NewForm();
+  ASSERT_EQ(BarEdit().New(&bar, form, 0, 255), -1);
+  TFakeTrackbarEdit& fake = *FForms->TrackbarEdits[0];
+  EXPECT_EQ(std::make_pair(fake.Min, fake.Max), std::make_pair(0, 255));
+  EXPECT_EQ(BarEdit().GetWidth(bar), 145);
+  CheckClicks = 0;
+  EXPECT_EQ(BarEdit().SetChangedHandler(bar, &CountCheckClick), -1);
+  for (const auto& [position, expected, calls] :
+       std::vector<std::tuple<int32_t, int32_t, int>>{{300, 255, 1}, {300, 255, 1}, {-5, 0, 2}, {7, 7, 3}}) {
+    EXPECT_EQ(BarEdit().SetPosition(bar, position), -1);
+    EXPECT_EQ(BarEdit().GetPosition(bar), expected) << position;
+    EXPECT_EQ(CheckClicks, calls) << position;
+  }
+  EXPECT_EQ(BarEdit().SetTop(bar, 17), -1);
+  EXPECT_EQ(BarEdit().SetLeft(bar, 9), -1);
+  EXPECT_EQ(std::make_pair(BarEdit().GetTop(bar), BarEdit().GetLeft(bar)), std::make_pair(17, 9));
+  EXPECT_EQ(BarEdit().SetWidth(bar, 200), -1);
+  EXPECT_EQ(fake.Size, QSize(200, 20));
+  EXPECT_EQ(BarEdit().GetHeight(bar), 20);
+  EXPECT_EQ(BarEdit().SetVislble(bar, 0), -1);
+  EXPECT_EQ(BarEdit().GetVisible(bar), 0);
+  EXPECT_EQ(BarEdit().SetEnabled(bar, 0), -1);
+  EXPECT_EQ(BarEdit().GetEnabled(bar), 0);
+
+  // The plain bar's handle is not the edit's, and a freed one fails with the exact value.
+  void* plain = nullptr;
+  ASSERT_EQ(Bar().New(&plain, form, 0, 10), -1);
+  EXPECT_EQ(BarEdit().GetPosition(plain), -2147483647);
+  EXPECT_EQ(Bar().SetVislble(bar, 0), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrTrackbarBlockFactory} SetVisible: "), 1);
+  EXPECT_EQ(BarEdit().Free(&bar), -1);
+  EXPECT_EQ(fake.Releases(), 1);
+  EXPECT_EQ(BarEdit().GetPosition(bar), int32_t(0x80000001));
+  EXPECT_EQ(Errors("{TPluginDlgMgrTrackbarEditBlockFactory} GetPosition: "), 2);
+  EXPECT_EQ(BarEdit().SetPosition(bar, 1), 0);
+}
+
+TEST_F(PluginDlgMgrBlock, SpinEditEntries) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrSpinEditBlock), 100u);
+  EXPECT_EQ(sizeof(TPluginDlgMgrFloatSpinEditBlock), 100u);
+  void* form = NewForm();
+  void* spin = nullptr;
+  ASSERT_EQ(Spin().New(&spin, form, 0, 1 << 25), -1);
+  TFakeSpinEdit& whole = *FForms->SpinEdits[0];
+  EXPECT_EQ(whole.Type, TPluginSpinValueType::Integer);
+  EXPECT_EQ(whole.Max, double(1 << 25));
+  for (const auto& [value, expected] : std::vector<std::pair<int32_t, int32_t>>{
+           {42, 42}, {(1 << 24) + 1, 1 << 24}, {-3, 0}, {1 << 26, 1 << 25}}) {
+    EXPECT_EQ(Spin().SetValue(spin, value), -1);
+    EXPECT_EQ(Spin().GetValue(spin), expected) << value;
+  }
+  CheckClicks = 0;
+  EXPECT_EQ(Spin().SetChangedHandler(spin, &CountCheckClick), -1);
+  Spin().SetValue(spin, 5);
+  Spin().SetValue(spin, 5);
+  EXPECT_EQ(CheckClicks, 1);
+  EXPECT_EQ(Spin().SetWidth(spin, 80), -1);
+  EXPECT_EQ(whole.Size, QSize(80, 22));
+
+  void* real = nullptr;
+  ASSERT_EQ(FloatSpin().New(&real, form, 0.0f, 1.0f), -1);
+  EXPECT_EQ(FForms->SpinEdits[1]->Type, TPluginSpinValueType::Float);
+  EXPECT_EQ(FloatSpin().SetValue(real, 0.25f), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.25f);
+  EXPECT_EQ(FloatSpin().SetValue(real, 0.1f), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.1f);
+  // NaN and the infinities are refused, in New too.
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+    EXPECT_EQ(FloatSpin().SetValue(real, bad), 0);
+    void* other = reinterpret_cast<void*>(5);
+    EXPECT_EQ(FloatSpin().New(&other, form, bad, 1.0f), 0);
+    EXPECT_EQ(other, reinterpret_cast<void*>(5));
+  }
+  EXPECT_EQ(FloatSpin().GetValue(real), 0.1f);
+  EXPECT_EQ(Errors("{TPluginDlgMgrFloatSpinEditBlockFactory} SetValue: "), 3);
+
+  EXPECT_EQ(Spin().Free(&spin), -1);
+  EXPECT_EQ(Spin().GetValue(spin), int32_t(0x80000001));
+  EXPECT_EQ(FloatSpin().Free(&real), -1);
+  EXPECT_EQ(FloatSpin().GetValue(real), -2147483648.0f);
+  EXPECT_EQ(Errors("{TPluginDlgMgrSpinEditBlockFactory} GetValue: "), 1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrFloatSpinEditBlockFactory} GetValue: "), 1);
 }
 
 TEST_F(PluginDlgMgrSessionThreads, ControlsComeAndGoFromManyThreads) {

@@ -5,8 +5,11 @@
 #include "core/Core.MainThread.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Button.h"
+#include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+#include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
 
 std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
   bool exists = false;
@@ -21,6 +24,20 @@ std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
 std::shared_ptr<IPluginPopupMenu> TPluginFormFactory::CreatePopupMenu() { return std::make_shared<TPluginPopupMenu>(); }
 
 std::shared_ptr<IPluginButton> TPluginFormFactory::CreateButton() { return std::make_shared<TPluginButton>(); }
+
+std::shared_ptr<IPluginCheckbox> TPluginFormFactory::CreateCheckbox() { return std::make_shared<TPluginCheckbox>(); }
+
+std::shared_ptr<IPluginRadioButton> TPluginFormFactory::CreateRadioButton() {
+  return std::make_shared<TPluginRadioButton>();
+}
+
+std::shared_ptr<IPluginTrackbar> TPluginFormFactory::CreateTrackbar() { return std::make_shared<TPluginTrackbar>(); }
+
+std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
+  return std::make_shared<TPluginTrackbarEdit>();
+}
+
+std::shared_ptr<IPluginSpinEdit> TPluginFormFactory::CreateSpinEdit() { return std::make_shared<TPluginSpinEdit>(); }
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

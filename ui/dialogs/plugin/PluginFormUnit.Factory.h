@@ -10,6 +10,11 @@ public:
   std::shared_ptr<IPluginForm> CreateForm() override;
   std::shared_ptr<IPluginPopupMenu> CreatePopupMenu() override;
   std::shared_ptr<IPluginButton> CreateButton() override;
+  std::shared_ptr<IPluginCheckbox> CreateCheckbox() override;
+  std::shared_ptr<IPluginRadioButton> CreateRadioButton() override;
+  std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
+  std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
+  std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override;
   bool IsDarkStyle() override;
 };
 

@@ -1,0 +1,133 @@
+#include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
+
+#include "core/Core.MainThread.h"
+#include "plugins/Velmira.PluginHost.StringBuffer.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/support/Velmira.FakeDialogs.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
+#include "ui/dialogs/plugin/PluginFormUnit.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace PluginTrackbarTests {
+
+std::atomic<int> Changes{0};
+std::atomic<bool> ChangedOffMain{false};
+std::thread::id MainThreadId;
+void OnChanged() {
+  ++Changes;
+  if (std::this_thread::get_id() != MainThreadId)
+    ChangedOffMain = true;
+}
+
+class PluginTrackbar : public ::testing::Test {
+protected:
+  PluginTrackbar() {
+    Changes = 0;
+    ChangedOffMain = false;
+    MainThreadId = std::this_thread::get_id();
+    FBlock.Initialize(nullptr);
+    EXPECT_EQ(Block().FormBlock->New(&FForm, u"Plug-in"), -1);
+  }
+  ~PluginTrackbar() override { FBlock.Clear(); }
+
+  TPluginDlgMgrBlock& Block() { return *static_cast<TPluginDlgMgrBlock*>(FBlock.BlockPtr()); }
+  TPluginDlgMgrTrackBarBlock& Bar() { return *Block().TrackBarBlock; }
+  TPluginDlgMgrTrackBarEditBlock& Edit() { return *Block().TrackBarEditBlock; }
+  template <class TWidget>
+  static TWidget* Widget(int index) {
+    return TPluginFormWindow::Current()->Layout()->findChild<TWidget*>(QStringLiteral("PluginControl%1").arg(index));
+  }
+  static std::pair<int, int> RangeOf(const TOVTTrackBarEdit& edit) { return {edit.MinValue(), edit.MaxValue()}; }
+
+  TLoggerCapture FLog;
+  TPluginDlgMgrBlockFactory FBlock{std::make_shared<TFakeDialogs>(), std::make_shared<TPluginHostStringBuffer>(),
+                                   {std::make_shared<TPluginFormFactory>()}};
+  void* FForm = nullptr;
+};
+
+}  // namespace PluginTrackbarTests
+
+using namespace PluginTrackbarTests;
+
+TEST_F(PluginTrackbar, ATrackBarEditGetsTheRangeAskedFor) {
+  for (const auto& [min, max, expected] : std::vector<std::tuple<int32_t, int32_t, std::pair<int, int>>>{
+           {0, 255, {0, 255}}, {200, 300, {200, 300}}, {10, 5, {10, 11}}, {0, 0, {0, 1}}, {-50, -20, {-50, -20}}}) {
+    void* edit = nullptr;
+    ASSERT_EQ(Edit().New(&edit, FForm, min, max), -1);
+    auto* widget = qobject_cast<TOVTTrackBarEdit*>(TPluginFormWindow::Current()->Layout()->children().last());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(RangeOf(*widget), expected) << min << ".." << max;
+    EXPECT_EQ(Edit().GetWidth(edit), 145);
+    EXPECT_EQ(widget->EditWidth(), 30);
+    Edit().Free(&edit);
+  }
+}
+
+TEST_F(PluginTrackbar, ATrackBarEditClampsAndCallsBackOnTheCallersThread) {
+  void* edit = nullptr;
+  ASSERT_EQ(Edit().New(&edit, FForm, 0, 255), -1);
+  TOVTTrackBarEdit* widget = Widget<TOVTTrackBarEdit>(0);
+  ASSERT_NE(widget, nullptr);
+  Edit().SetChangedHandler(edit, &OnChanged);
+
+  std::atomic<bool> done{false};
+  std::vector<std::pair<int32_t, int>> seen;
+  std::thread worker([&] {
+    for (int32_t position : {300, 300, -5, -5}) {
+      Edit().SetPosition(edit, position);
+      seen.emplace_back(Edit().GetPosition(edit), Changes.load());
+    }
+    done = true;
+    TMainThread::WakeServing();
+  });
+  while (!done) {
+    TMainThread::CheckSynchronize();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  worker.join();
+  EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int>>{{255, 1}, {255, 1}, {0, 2}, {0, 2}}));
+  EXPECT_TRUE(ChangedOffMain);
+
+  // The user's drag calls back on the main thread.
+  ChangedOffMain = false;
+  widget->TrackBar()->setValue(40);
+  EXPECT_EQ(Edit().GetPosition(edit), 40);
+  EXPECT_EQ(Changes, 3);
+  EXPECT_FALSE(ChangedOffMain);
+
+  Edit().Free(&edit);
+  EXPECT_EQ(Edit().GetPosition(edit), -2147483647);
+}
+
+TEST_F(PluginTrackbar, APlainBarMovesWithoutStepsAndReadsBackRoundedToEven) {
+  void* bar = nullptr;
+  ASSERT_EQ(Bar().New(&bar, FForm, 0, 10), -1);
+  TOVTTrackBar* slider = Widget<TOVTTrackBar>(0);
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(Bar().GetWidth(bar), 145);
+  Bar().SetChangedHandler(bar, &OnChanged);
+  for (const auto& [fraction, expected] : std::vector<std::pair<double, int32_t>>{{0.25, 2}, {0.35, 4}, {0.37, 4}}) {
+    slider->setValue(int(fraction * PluginTrackbarSteps));
+    EXPECT_EQ(Bar().GetPosition(bar), expected) << fraction;
+  }
+  EXPECT_EQ(Changes, 3);
+  EXPECT_EQ(Bar().SetPosition(bar, 50), -1);
+  EXPECT_EQ(Bar().GetPosition(bar), 10);
+  EXPECT_EQ(slider->value(), PluginTrackbarSteps);
+  EXPECT_EQ(Changes, 4);
+  EXPECT_EQ(Bar().SetPosition(bar, 12), -1);
+  EXPECT_EQ(Changes, 4);
+  EXPECT_EQ(Bar().SetPosition(bar, -3), -1);
+  EXPECT_EQ(Bar().GetPosition(bar), 0);
+  EXPECT_EQ(slider->value(), 0);
+}
