@@ -3,6 +3,7 @@
 #include "core/Core.Container.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
+#include "core/Core.TypesRegistry.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Button.h"
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
