@@ -5,6 +5,7 @@
 // widget rows of the same controls in QHBoxLayouts. Runs under the offscreen platform.
 
 #include "bench/OVT.FMX.BenchMain.h"
+#include "bench/Velmira.PlainRows.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/panels/ApplyCancelFrameUnit.Factory.h"
 #include "ui/panels/CropToolOptionsFrameUnit.h"
@@ -22,19 +23,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 #include <memory>
 
 namespace {
+
+using PlainRowsBench::BuildPlainRow;
+using PlainRowsBench::TPlainRow;
 
 void BM_DropperShowColor(benchmark::State& state) {
   TPaletteServices services;
@@ -92,45 +90,6 @@ void BM_BuildToolOptionsFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildToolOptionsFrames)->Unit(benchmark::kMicrosecond);
-
-// One row of plain widgets: so many labels, push buttons, checkable tool buttons, line edits
-// (for the value edits), combo boxes and check boxes, with a menu of so many items.
-struct TPlainRow {
-  int Labels, Buttons, ToolButtons, Edits, Boxes, Checks, MenuItems;
-};
-
-void BuildPlainRow(QWidget* owner, const TPlainRow& counts) {
-  auto* row = new QWidget(owner);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < counts.Labels; ++i)
-    layout->addWidget(new QLabel(QStringLiteral("Label:"), row));
-  for (int i = 0; i < counts.Buttons; ++i)
-    layout->addWidget(new QPushButton(QStringLiteral("Button"), row));
-  for (int i = 0; i < counts.ToolButtons; ++i) {
-    auto* button = new QToolButton(row);
-    button->setCheckable(true);
-    layout->addWidget(button);
-  }
-  for (int i = 0; i < counts.Edits; ++i)
-    layout->addWidget(new QLineEdit(row));
-  for (int i = 0; i < counts.Boxes; ++i) {
-    auto* box = new QComboBox(row);
-    box->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
-    layout->addWidget(box);
-  }
-  for (int i = 0; i < counts.Checks; ++i)
-    layout->addWidget(new QCheckBox(QStringLiteral("Check"), row));
-  for (int i = 0; i < 5; ++i) {
-    auto* separator = new QFrame(row);
-    separator->setFrameShape(QFrame::VLine);
-    layout->addWidget(separator);
-  }
-  layout->addStretch();
-  auto* menu = new QMenu(row);
-  for (int i = 0; i < counts.MenuItems; ++i)
-    menu->addAction(QStringLiteral("Item"));
-}
 
 void BM_BuildPlainRows(benchmark::State& state) {
   // Hand, zoom, rotate view, dropper, playback (its progress bar as an edit), move,

@@ -5,6 +5,7 @@
 // offscreen platform.
 
 #include "bench/OVT.FMX.BenchMain.h"
+#include "bench/Velmira.PlainRows.h"
 #include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/panels/ApplyCancelFrameUnit.Factory.h"
@@ -18,20 +19,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCheckBox>
 #include <QCollator>
 #include <QComboBox>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
+
+using PlainRowsBench::BuildPlainRow;
+using PlainRowsBench::TPlainRow;
 
 constexpr int BenchFontCount = 2000;
 
@@ -101,52 +98,15 @@ void BM_BuildEditingToolFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEditingToolFrames)->Unit(benchmark::kMicrosecond);
 
-// One row of plain widgets: so many labels, checkable tool buttons, line edits (for the value
-// edits and preset boxes), combo boxes and check boxes, with a menu of so many items.
-struct TPlainEditingRow {
-  int Labels, ToolButtons, Edits, Boxes, Checks, MenuItems;
-};
-
-void BuildPlainEditingRow(QWidget* owner, const TPlainEditingRow& counts) {
-  auto* row = new QWidget(owner);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < counts.Labels; ++i)
-    layout->addWidget(new QLabel(QStringLiteral("Label:"), row));
-  for (int i = 0; i < counts.ToolButtons; ++i) {
-    auto* button = new QToolButton(row);
-    button->setCheckable(true);
-    layout->addWidget(button);
-  }
-  for (int i = 0; i < counts.Edits; ++i)
-    layout->addWidget(new QLineEdit(row));
-  for (int i = 0; i < counts.Boxes; ++i) {
-    auto* box = new QComboBox(row);
-    box->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
-    layout->addWidget(box);
-  }
-  for (int i = 0; i < counts.Checks; ++i)
-    layout->addWidget(new QCheckBox(QStringLiteral("Check"), row));
-  for (int i = 0; i < 5; ++i) {
-    auto* separator = new QFrame(row);
-    separator->setFrameShape(QFrame::VLine);
-    layout->addWidget(separator);
-  }
-  layout->addStretch();
-  auto* menu = new QMenu(row);
-  for (int i = 0; i < counts.MenuItems; ++i)
-    menu->addAction(QStringLiteral("Item"));
-}
-
 void BM_BuildPlainEditingRows(benchmark::State& state) {
   // Paint bucket, perspective grid (the swatches as tool buttons), shape, gradient (with the
   // pair's two buttons), text (its font box empty, as in the frame above) and transform.
-  const TPlainEditingRow rows[] = {{3, 0, 3, 1, 1, 0}, {1, 3, 1, 0, 2, 2}, {6, 8, 5, 0, 2, 6},
-                                   {1, 8, 2, 0, 2, 2}, {3, 7, 1, 2, 1, 13}, {7, 2, 5, 0, 0, 2}};
+  const TPlainRow rows[] = {{3, 0, 0, 3, 1, 1, 0}, {1, 0, 3, 1, 0, 2, 2}, {6, 0, 8, 5, 0, 2, 6},
+                            {1, 0, 8, 2, 0, 2, 2}, {3, 0, 7, 1, 2, 1, 13}, {7, 0, 2, 5, 0, 0, 2}};
   for (auto _ : state) {
     QWidget owner;
-    for (const TPlainEditingRow& row : rows)
-      BuildPlainEditingRow(&owner, row);
+    for (const TPlainRow& row : rows)
+      BuildPlainRow(&owner, row);
   }
 }
 BENCHMARK(BM_BuildPlainEditingRows)->Unit(benchmark::kMicrosecond);
