@@ -84,6 +84,7 @@ bool OutlineOfWidth5(const char* step) {
   root.Apply();
   const QString path = root.In("tmp") + QStringLiteral("/outline.vmd");
   int32_t layers = 0;
+  int32_t entries = 0;
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       FileNew(),
@@ -163,13 +164,14 @@ bool OutlineOfWidth5(const char* step) {
        },
        [&layers] { return Idle() && Data().Layer().Count() == layers + 1; }},
       {"a brush stroke on the new layer",
-       [] {
+       [&entries] {
+         entries = Data().History().EntryCount();
          ClickButton("the brush tool's button", "BrushToolBtn");
          UseTheDefaultBrushSettings();
          DragAcross(OnlyFrame()->DocumentViewer(), At({Data().Width() / 4, Data().Height() / 3}),
                     At({Data().Width() * 3 / 4, Data().Height() / 3}), 20);
        },
-       [] { return Idle() && ActiveToolIs(TToolName::Brush) && Data().History().EntryCount() > 1; }},
+       [&entries] { return Idle() && ActiveToolIs(TToolName::Brush) && Data().History().EntryCount() > entries; }},
       {"Layer > Free Transform", [] { Click("MenuLayerFreeTransform"); },
        [] {
          auto* scale = Control<TOVTComboTrackBar>("TTransformToolOptionsFrameLayer", "ScaleXEdit");
