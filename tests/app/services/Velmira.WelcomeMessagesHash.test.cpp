@@ -1,8 +1,9 @@
 #include "app/services/Velmira.WelcomeMessagesHash.h"
 
+#include "tests/support/Velmira.TestFileBytes.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@
 namespace WelcomeMessagesHashTests {
 
 QByteArray Sha256Of(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
-
-void WriteHashTestFile(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray ReadHashTestFile(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The digest survives a restart through the session; a damaged record reads as none, so the
 // per-user file is not trusted.
@@ -64,15 +54,15 @@ TEST(WelcomeMessagesHash, TheCopyOfTheInstallationsFileIsRecorded) {
   EXPECT_FALSE(QFile::exists(user));
 
   const QByteArray shipped("\x01\x02\x03\x04shipped", 11);
-  WriteHashTestFile(standard, shipped);
+  ASSERT_TRUE(WriteFileBytes(standard, shipped));
   ASSERT_TRUE(CopyStandardMessagesFile(standard, user, hash));
-  EXPECT_EQ(ReadHashTestFile(user), shipped);
+  EXPECT_EQ(ReadFileBytes(user), shipped);
   EXPECT_EQ(hash.RecordedHash(), Sha256Of(shipped));
 
   TWelcomeMessagesHash other;
-  WriteHashTestFile(user, "the user's own");
+  ASSERT_TRUE(WriteFileBytes(user, "the user's own"));
   EXPECT_FALSE(CopyStandardMessagesFile(standard, user, other));
-  EXPECT_EQ(ReadHashTestFile(user), "the user's own");
+  EXPECT_EQ(ReadFileBytes(user), "the user's own");
   EXPECT_TRUE(other.RecordedHash().isEmpty());
 
   // A copy that cannot be written records nothing.

@@ -2,18 +2,11 @@
 
 #include "core/base/Core.Exception.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.RecordingMenuCommands.h"
 
 #include <gtest/gtest.h>
 
 namespace UpdateStepTests {
-
-class TUpdateStepCommands : public IMenuCommandFactory {
-public:
-  bool Has(const QString&) override { return true; }
-  std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
-  void Execute(const QString& name) override { Executed.append(name); }
-  QStringList Executed;
-};
 
 // An updater that answers as the test says and counts the installations it was asked for.
 class TFakeUpdater : public IProductUpdater {
@@ -65,7 +58,7 @@ TEST(UpdateAvailableStep, InstallsAnOfferedUpdateAndClosesTheProgramOnlyOnSucces
     updater->Result = c.Result;
     updater->Raises = c.Raises;
     auto errors = std::make_shared<TRecordingErrorHandler>();
-    auto commands = std::make_shared<TUpdateStepCommands>();
+    auto commands = std::make_shared<TRecordingMenuCommands>();
     TUpdateAvailableMessage step(updater, errors, commands);
     EXPECT_EQ(step.Priority(), 300);
     EXPECT_EQ(step.Show(), c.Shown) << c.Name;
@@ -78,7 +71,7 @@ TEST(UpdateAvailableStep, InstallsAnOfferedUpdateAndClosesTheProgramOnlyOnSucces
     }
   }
   TUpdateAvailableMessage unwired(nullptr, std::make_shared<TRecordingErrorHandler>(),
-                                  std::make_shared<TUpdateStepCommands>());
+                                  std::make_shared<TRecordingMenuCommands>());
   EXPECT_FALSE(unwired.Show());
 }
 
