@@ -24,40 +24,44 @@ using PresetManagerHelperTests::TKitPaperLibrary;
 
 inline QUuid KitId(const QString& name) { return TKitPaperLibrary::IdOf(name); }
 
-class TKitVariant : public IBrushVariant {
+// A name that a worker may change while the main thread reads it.
+class TKitName {
 public:
-  TKitVariant(QUuid id, QString name) : FId(id), Name(std::move(name)) {}
-  QUuid GetID() const override { return FId; }
-  QString GetName() const override {
-    std::lock_guard lock(FLock);
+  explicit TKitName(QString name) : Name(std::move(name)) {}
+  QString Get() const {
+    std::lock_guard lock(FNameLock);
     return Name;
   }
-  void SetName(const QString& value) override {
-    std::lock_guard lock(FLock);
+  void Set(const QString& value) {
+    std::lock_guard lock(FNameLock);
     Name = value;
   }
+  QString Name;
+
+private:
+  mutable std::mutex FNameLock;
+};
+
+class TKitVariant : public IBrushVariant, public TKitName {
+public:
+  TKitVariant(QUuid id, QString name) : TKitName(std::move(name)), FId(id) {}
+  QUuid GetID() const override { return FId; }
+  QString GetName() const override { return Get(); }
+  void SetName(const QString& value) override { Set(value); }
   TPaintCoreBrushSettings GetSettings() const override { return TPaintCoreBrushSettings::Default(); }
   void SetSettings(const TPaintCoreBrushSettings&) override {}
   TBrushVariantInput GetInput() const override { return BrushLibraryDefaultInput; }
 
   QUuid FId;
-  QString Name;
-  mutable std::mutex FLock;
 };
 
 // A category whose lists a worker may change while the main thread reads them.
-class TKitCategory : public IBrushCategory {
+class TKitCategory : public IBrushCategory, public TKitName {
 public:
-  TKitCategory(QUuid id, QString name, bool readOnly = false) : FId(id), Name(std::move(name)), ReadOnly(readOnly) {}
+  TKitCategory(QUuid id, QString name, bool readOnly = false) : TKitName(std::move(name)), FId(id), ReadOnly(readOnly) {}
   QUuid Id() const override { return FId; }
-  QString GetName() const override {
-    std::lock_guard lock(FLock);
-    return Name;
-  }
-  void SetName(const QString& value) override {
-    std::lock_guard lock(FLock);
-    Name = value;
-  }
+  QString GetName() const override { return Get(); }
+  void SetName(const QString& value) override { Set(value); }
   bool IsReadOnly() const override { return ReadOnly; }
   std::vector<std::shared_ptr<IBrushVariant>> Variants() const override {
     std::lock_guard lock(FLock);
@@ -94,7 +98,6 @@ public:
   }
 
   QUuid FId;
-  QString Name;
   bool ReadOnly;
   QUuid Active;
   std::vector<std::shared_ptr<TKitVariant>> List;
