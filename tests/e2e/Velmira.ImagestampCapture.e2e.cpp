@@ -109,7 +109,7 @@ void Drag(QWidget& viewer, QPoint a, QPoint b) {
       {"Capture Imagestamp...",
        [] {
          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         QAction* action = menu ? menu->findChild<QAction*>(QStringLiteral("CaptureImagestampItem")) : nullptr;
+         QAction* action = menu ? menu->findChild<QAction*>(QStringLiteral("MenuImagestampCapture")) : nullptr;
          if (!action || !action->isEnabled())
            FailRoad("Capture Imagestamp...", QStringLiteral("the menu has no enabled entry"));
          QTimer::singleShot(0, action, [action] { action->trigger(); });

@@ -81,7 +81,7 @@ TRoadStep PickEntry(const char* entry, const char* form) {
        },
        {}, 3000, 120000},
       OpenMenuOf("GradientBox"),
-      PickEntry("EditGradientItem", "GradientEditorForm"),
+      PickEntry("MenuGradientEdit", "GradientEditorForm"),
       {"a press below the strip adds a stop",
        [] {
          auto* preview = FormControl<TGradientEditorPreview>("GradientEditorForm", "PreviewImg");
@@ -96,7 +96,7 @@ TRoadStep PickEntry(const char* entry, const char* form) {
       {"OK", [] { ClickInForm("GradientEditorForm", "OkBtn"); },
        [&] { return !ModalWindow() && ActiveGradientSegments() == segmentsBefore + 1; }},
       OpenMenuOf("CapturedBox"),
-      PickEntry("GenerateCapturedItem", "GenerateCapturedForm"),
+      PickEntry("MenuCapturedGenerate", "GenerateCapturedForm"),
       {"the captured brush named", [] { TypeIntoForm<QLineEdit>("GenerateCapturedForm", "NameEdit", "Bristly"); },
        [] {
          auto* edit = FormControl<QLineEdit>("GenerateCapturedForm", "NameEdit");

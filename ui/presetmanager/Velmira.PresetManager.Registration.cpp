@@ -9,6 +9,8 @@
 #include "ui/presetmanager/PresetManagerFormUnit.ImportExportHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.ImagestampHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.PaperHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.Session.h"
+#include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.h"
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/SaveImagestampFormUnit.Export.h"
@@ -28,4 +30,6 @@ void RegisterPresetManagerTypes() {
   RegisterPresetManagerCustomShapeHelperTypes();
   RegisterPresetManagerBrushesHelperTypes();
   RegisterPresetManagerImportExportHelperTypes();
+  RegisterPresetManagerSelectorHelperTypes();
+  RegisterPresetManagerSelectorHelperSessionTypes();
 }
