@@ -6,8 +6,8 @@
 #include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.BasePopupMenu.h"
 #include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.Session.h"
 #include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.h"
+#include "tests/fuzz/SessionFuzzValues.h"
 
-#include <QStringList>
 
 #include <cmath>
 #include <cstdint>
@@ -36,11 +36,7 @@ void CheckSides(TPresetManagerSelectorHelper& helper) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines =
-      QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
-  TSessionValues values;
-  for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-    values[lines[i]] = lines[i + 1];
+  const TSessionValues values = FuzzSessionValues(data, size);
   // Loading and saving never reach the menus' services.
   auto helper = std::make_shared<TPresetManagerSelectorHelper>([]() -> TPresetMenuServices { std::abort(); });
   TPresetManagerSelectorHelperSession session(helper);

@@ -33,64 +33,48 @@ public:
   }
 };
 
-class TMenuCapturedHelper : public IPresetManagerCapturedHelper, public TCallLog {
+// What the helpers of every preset kind share: rename, delete and arrange of one preset.
+template <class TContract>
+class TMenuKindHelper : public TContract, public TCallLog {
 public:
   bool CanRename(const QUuid&) override { return Can("CanRename"); }
   bool CanDelete(const QUuid&) override { return Can("CanDelete"); }
-  bool CanCapture() override { return Can("CanCapture"); }
   void Rename(const QUuid& id) override { Record("Rename", id); }
   void Delete(const QUuid& id) override { Record("Delete", id); }
-  void Capture() override { Record("Capture"); }
   void Arrange(const QUuid& id, TPresetLibraryArrangePosition) override { Record("Arrange", id); }
+};
+
+class TMenuCapturedHelper : public TMenuKindHelper<IPresetManagerCapturedHelper> {
+public:
+  bool CanCapture() override { return Can("CanCapture"); }
+  void Capture() override { Record("Capture"); }
   void Generate() override { Record("Generate"); }
 };
 
-class TMenuPaperHelper : public IPresetManagerPaperHelper, public TCallLog {
+class TMenuPaperHelper : public TMenuKindHelper<IPresetManagerPaperHelper> {
 public:
-  bool CanRename(const QUuid&) override { return Can("CanRename"); }
-  bool CanDelete(const QUuid&) override { return Can("CanDelete"); }
   bool CanCapture() override { return Can("CanCapture"); }
-  void Rename(const QUuid& id) override { Record("Rename", id); }
-  void Delete(const QUuid& id) override { Record("Delete", id); }
   void Capture() override { Record("Capture"); }
   void SaveAs(const QUuid& id) override { Record("SaveAs", id); }
-  void Arrange(const QUuid& id, TPresetLibraryArrangePosition) override { Record("Arrange", id); }
 };
 
-class TMenuImagestampHelper : public IPresetManagerImagestampHelper, public TCallLog {
+class TMenuImagestampHelper : public TMenuKindHelper<IPresetManagerImagestampHelper> {
 public:
-  bool CanRename(const QUuid&) override { return Can("CanRename"); }
-  bool CanDelete(const QUuid&) override { return Can("CanDelete"); }
   bool CanCapture() override { return Can("CanCapture"); }
-  void Rename(const QUuid& id) override { Record("Rename", id); }
-  void Delete(const QUuid& id) override { Record("Delete", id); }
   void Capture() override { Record("Capture"); }
-  void Arrange(const QUuid& id, TPresetLibraryArrangePosition) override { Record("Arrange", id); }
 };
 
-class TMenuGradientHelper : public IPresetManagerGradientHelper, public TCallLog {
+class TMenuGradientHelper : public TMenuKindHelper<IPresetManagerGradientHelper> {
 public:
-  bool CanRename(const QUuid&) override { return Can("CanRename"); }
-  bool CanDelete(const QUuid&) override { return Can("CanDelete"); }
   bool CanCapture() override { return Can("CanCapture"); }
   bool CanMap() override { return Can("CanMap"); }
-  void Rename(const QUuid& id) override { Record("Rename", id); }
-  void Delete(const QUuid& id) override { Record("Delete", id); }
   void Capture() override { Record("Capture"); }
   void SaveAs(const QUuid& id) override { Record("SaveAs", id); }
   void Map(const QUuid& id) override { Record("Map", id); }
-  void Arrange(const QUuid& id, TPresetLibraryArrangePosition) override { Record("Arrange", id); }
   void Edit(const QUuid& id) override { Record("Edit", id); }
 };
 
-class TMenuCustomShapeHelper : public IPresetManagerCustomShapeHelper, public TCallLog {
-public:
-  bool CanRename(const QUuid&) override { return Can("CanRename"); }
-  bool CanDelete(const QUuid&) override { return Can("CanDelete"); }
-  void Rename(const QUuid& id) override { Record("Rename", id); }
-  void Delete(const QUuid& id) override { Record("Delete", id); }
-  void Arrange(const QUuid& id, TPresetLibraryArrangePosition) override { Record("Arrange", id); }
-};
+using TMenuCustomShapeHelper = TMenuKindHelper<IPresetManagerCustomShapeHelper>;
 
 // Questions about the active variant and the active category can be told apart: CanRename and
 // CanDelete answer from "CanRename:variant" and the like.
