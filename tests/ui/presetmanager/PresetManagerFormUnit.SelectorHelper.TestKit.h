@@ -4,6 +4,7 @@
 // keep their calls, the libraries in memory, a tools helper whose tool may be busy, and a
 // recording command factory that runs its actions at once.
 
+#include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/ui/presetmanager/PresetManagerFormUnit.TestKit.h"
 #include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.BasePopupMenu.h"
 #include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.h"
@@ -120,16 +121,6 @@ public:
   bool RemoveCommand(ICustomPalette&) override { return false; }
 };
 
-class TMenuToolsHelper : public IToolsHelper {
-public:
-  bool Busy = false;
-  bool ToolInUseOrIsPainting() const override { return Busy; }
-  bool ActiveToolInUseSupportsBestTool(TBestToolName) const override { return false; }
-  std::shared_ptr<IToolMouseEvents> GetBestToolMouseEvents(const TToolMouseEventData&) const override {
-    return nullptr;
-  }
-};
-
 class TMenuBrushLibrary : public IBrushLibrary {
 public:
   QUuid Variant = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000a}"));
@@ -214,7 +205,8 @@ protected:
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>([](const QString& text) {
     return text == QStringLiteral("Stroke Thumbnail") ? QStringLiteral("Strich-Vorschau") : text;
   });
-  std::shared_ptr<TMenuToolsHelper> Tools = std::make_shared<TMenuToolsHelper>();
+  // Its tools are never asked: the menus only ask whether the active tool is busy.
+  std::shared_ptr<TStandInSpaceBarToolsHelper> Tools = std::make_shared<TStandInSpaceBarToolsHelper>(nullptr);
   std::shared_ptr<TMenuImportExportHelper> ImportExport = std::make_shared<TMenuImportExportHelper>();
   std::shared_ptr<TKitCommandFactory> Commands = std::make_shared<TKitCommandFactory>();
   std::shared_ptr<TMenuPresets> Presets = std::make_shared<TMenuPresets>();
