@@ -12,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
 #include "tests/e2e/Velmira.E2E.DialogKit.h"
+#include "tests/e2e/Velmira.E2E.PresetMenus.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
@@ -22,19 +23,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QToolButton>
 
 namespace ImagestampCaptureRoad {
 
 const char* const Form = "SaveImagestampForm";
 const QString StampName = QStringLiteral("Road stamp");
 
-TOVTPresetComboBox* StampBox() {
-  QWidget* main = MainWindow();
-  TToolsFrame* tools = main ? main->findChild<TToolsFrame*>() : nullptr;
-  return tools ? tools->findChild<TOVTPresetComboBox*>(QStringLiteral("ImagestampBox")) : nullptr;
-}
+TOVTPresetComboBox* StampBox() { return PresetMenusKit::ToolsPaletteBox("ImagestampBox"); }
 
 bool ActiveTool(TToolName name) {
   const std::shared_ptr<ITool> active = Service<ITools>()->GetActive();
@@ -97,30 +92,12 @@ void Drag(QWidget& viewer, QPoint a, QPoint b) {
          area = {int32_t(captured.Width()), int32_t(captured.Height())};
          return area.cx > 6 && area.cy > 4;
        }},
-      {"the image-stamp box's menu",
-       [] {
-         StampBox()->DropDown(TOVTPlacement::Bottom);
-         QTimer::singleShot(200, [] {
-           if (QToolButton* menu = StampBox()->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
-             QTest::mouseClick(menu, Qt::LeftButton);
-         });
-       },
-       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
-      {"Capture Imagestamp...",
-       [] {
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         QAction* action = menu ? menu->findChild<QAction*>(QStringLiteral("CaptureImagestampItem")) : nullptr;
-         if (!action || !action->isEnabled())
-           FailRoad("Capture Imagestamp...", QStringLiteral("the menu has no enabled entry"));
-         QTimer::singleShot(0, action, [action] { action->trigger(); });
-         menu->close();
-       },
-       [] {
-         if (QWidget* popup = QApplication::activePopupWidget())
-           popup->close();
-         auto* preview = FormControl<TOVTPreviewPanel>(Form, "Preview");
-         return preview && !preview->Preview().isNull();
-       }},
+      PresetMenusKit::OpenMenuOf("ImagestampBox"),
+      PresetMenusKit::PickEntry("MenuImagestampCapture",
+                                [] {
+                                  auto* preview = FormControl<TOVTPreviewPanel>(Form, "Preview");
+                                  return preview && !preview->Preview().isNull();
+                                }),
       {"the stamp named", [] { TypeIntoForm<QLineEdit>(Form, "NameEdit", StampName); },
        [] {
          auto* edit = FormControl<QLineEdit>(Form, "NameEdit");

@@ -4,6 +4,7 @@
 // captured library as its active item.
 
 #include "tests/e2e/Velmira.E2E.DialogKit.h"
+#include "tests/e2e/Velmira.E2E.PresetMenus.h"
 
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "document/gradient/Core.Gradient.h"
@@ -21,11 +22,8 @@
 
 namespace PresetDialogsRoad {
 
-TOVTPresetComboBox* Box(const char* name) {
-  QWidget* main = MainWindow();
-  TToolsFrame* tools = main ? main->findChild<TToolsFrame*>() : nullptr;
-  return tools ? tools->findChild<TOVTPresetComboBox*>(QLatin1String(name)) : nullptr;
-}
+using PresetMenusKit::OpenMenuOf;
+const auto Box = PresetMenusKit::ToolsPaletteBox;
 
 int32_t ActiveGradientSegments() {
   const auto library = Service<IGradientLibrary>();
@@ -34,35 +32,9 @@ int32_t ActiveGradientSegments() {
   return data ? data->SegmentCount() : -1;
 }
 
-// The box's drop-down, then its menu, as the user opens them.
-TRoadStep OpenMenuOf(const char* box) {
-  return {"a box's menu opened",
-          [box] {
-            Box(box)->DropDown(TOVTPlacement::Bottom);
-            QTimer::singleShot(200, [box] {
-              if (QToolButton* menu = Box(box)->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
-                QTest::mouseClick(menu, Qt::LeftButton);
-            });
-          },
-          [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }};
-}
-
-// Picks the menu's entry of that name; the window it opens runs from the event loop.
+// Picks the menu's entry of that name and waits for the form it opens.
 TRoadStep PickEntry(const char* entry, const char* form) {
-  return {"an entry picked from the menu",
-          [entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* action = menu ? menu->findChild<QAction*>(QLatin1String(entry)) : nullptr;
-            if (!action || !action->isEnabled())
-              FailRoad(entry, QStringLiteral("the menu has no enabled entry"));
-            QTimer::singleShot(0, action, [action] { action->trigger(); });
-            menu->close();
-          },
-          [form] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-              popup->close();
-            return ModalForm(form) != nullptr;
-          }};
+  return PresetMenusKit::PickEntry(entry, [form] { return ModalForm(form) != nullptr; });
 }
 
 [[noreturn]] void RunPresetDialogsRoad(const TRoot& root) {
@@ -81,7 +53,7 @@ TRoadStep PickEntry(const char* entry, const char* form) {
        },
        {}, 3000, 120000},
       OpenMenuOf("GradientBox"),
-      PickEntry("EditGradientItem", "GradientEditorForm"),
+      PickEntry("MenuGradientEdit", "GradientEditorForm"),
       {"a press below the strip adds a stop",
        [] {
          auto* preview = FormControl<TGradientEditorPreview>("GradientEditorForm", "PreviewImg");
@@ -96,7 +68,7 @@ TRoadStep PickEntry(const char* entry, const char* form) {
       {"OK", [] { ClickInForm("GradientEditorForm", "OkBtn"); },
        [&] { return !ModalWindow() && ActiveGradientSegments() == segmentsBefore + 1; }},
       OpenMenuOf("CapturedBox"),
-      PickEntry("GenerateCapturedItem", "GenerateCapturedForm"),
+      PickEntry("MenuCapturedGenerate", "GenerateCapturedForm"),
       {"the captured brush named", [] { TypeIntoForm<QLineEdit>("GenerateCapturedForm", "NameEdit", "Bristly"); },
        [] {
          auto* edit = FormControl<QLineEdit>("GenerateCapturedForm", "NameEdit");

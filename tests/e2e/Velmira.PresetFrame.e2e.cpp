@@ -1,8 +1,9 @@
 // The captured brushes' road: the installation's generated tips and a damaged user file are
-// loaded, a tip chosen through the Tools palette's captured box menu paints a stroke of the
+// loaded, a tip chosen in the Tools palette's captured box drop-down paints a stroke of the
 // captured brush type, and the next start keeps the order and the chosen tip.
 
 #include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.PresetMenus.h"
 
 #include "app/environment/Velmira.Folders.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
@@ -14,9 +15,6 @@
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QToolButton>
 
 namespace {
 
@@ -84,24 +82,10 @@ TRoadStep ExitWithoutSaving() {
          ring = library->GetItemID(RingIndex);
          return library->GetActiveItem() == DefaultCaptured;
        }},
-      {"the captured box's menu opened",
-       [] {
-         CapturedBox()->DropDown(TOVTPlacement::Bottom);
-         QTimer::singleShot(200, [] {
-           if (QToolButton* menu = CapturedBox()->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
-             QTest::mouseClick(menu, Qt::LeftButton);
-         });
-       },
-       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
-      {"the ring chosen from the menu",
-       [] {
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         for (QAction* action : menu->actions())
-           if (action->text() == QStringLiteral("Ring"))
-             action->trigger();
-         menu->close();
-       },
-       [&] { return Service<ICapturedLibrary>()->GetActiveItem() == ring && CapturedBox()->Selected() == ring; }},
+      PresetMenusKit::OpenDropDownOf("CapturedBox"),
+      PresetMenusKit::ClickDropDownItem(
+          "CapturedBox", QStringLiteral("Ring"),
+          [&] { return Service<ICapturedLibrary>()->GetActiveItem() == ring && CapturedBox()->Selected() == ring; }),
       {"the ring moved up", [&] { Service<ICapturedLibrary>()->ArrangeItem(ring, TPresetLibraryArrangePosition::OneUp); },
        [&] { return Service<ICapturedLibrary>()->GetItemID(RingIndex - 1) == ring; }},
       FileNew(),

@@ -3,6 +3,7 @@
 // package's variants in the brush library and the gradient in the Tools palette's GradientBox.
 
 #include "tests/e2e/Velmira.E2E.HandOverKit.h"
+#include "tests/e2e/Velmira.E2E.PresetMenus.h"
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
@@ -12,9 +13,6 @@
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QToolButton>
 
 namespace PresetImportRoad {
 
@@ -97,22 +95,11 @@ TOVTPresetComboBox* GradientBox() {
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, [] { return MainWindowReady() && GradientBox(); }, {}, 3000, 120000},
       {"the brush library holds the variant", {}, [&] { return (variant = HasVariant()), true; }},
-      {"the GradientBox's menu opened",
-       [] {
-         GradientBox()->DropDown(TOVTPlacement::Bottom);
-         QTimer::singleShot(200, [] {
-           if (QToolButton* menu = GradientBox()->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
-             QTest::mouseClick(menu, Qt::LeftButton);
-         });
-       },
-       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
-      {"the menu lists the imported gradient", {},
+      PresetMenusKit::OpenDropDownOf("GradientBox"),
+      {"the drop-down lists the imported gradient", {},
        [&] {
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         for (QAction* action : menu->actions())
-           listed = listed || action->text() == Gradient;
-         while (QWidget* popup = QApplication::activePopupWidget())
-           popup->close();
+         listed = PresetMenusKit::DropDownRowNamed("GradientBox", Gradient) >= 0;
+         GradientBox()->DropDown(TOVTPlacement::Bottom);
          return true;
        }},
       FileExit(),

@@ -4,6 +4,7 @@
 // next start brings all three back.
 
 #include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.PresetMenus.h"
 
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
@@ -15,8 +16,6 @@
 #include "ui/palettes/ToolsFrameUnit.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QToolButton>
 
 namespace {
 
@@ -64,33 +63,16 @@ QUuid ItemNamed(IPresetItemsLibrary& library, const QString& name) {
   return {};
 }
 
-// Opens the box's drop-down and its menu, and picks the item of that name from the menu.
+// Opens the box's drop-down and clicks the item of that name in its list.
 std::vector<TRoadStep> ChooseFromBox(const TKindRoad& kind) {
-  const QString step = QStringLiteral("%1 chosen in the %2").arg(QLatin1String(kind.Chosen), QLatin1String(kind.Box));
   return {
-      {"a box's menu opened",
-       [&kind] {
-         Box(kind.Box)->DropDown(TOVTPlacement::Bottom);
-         QTimer::singleShot(200, [&kind] {
-           if (QToolButton* menu = Box(kind.Box)->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
-             QTest::mouseClick(menu, Qt::LeftButton);
-         });
-       },
-       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
-      {"an item chosen from the menu",
-       [&kind] {
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         for (QAction* action : menu->actions())
-           if (action->text() == QLatin1String(kind.Chosen))
-             action->trigger();
-         menu->close();
-       },
-       [&kind] {
-         const QUuid chosen = ItemNamed(*LibraryOf(kind), QLatin1String(kind.Chosen));
-         if (QWidget* popup = QApplication::activePopupWidget())
-           popup->close();
-         return !chosen.isNull() && LibraryOf(kind)->GetActiveItem() == chosen && Box(kind.Box)->Selected() == chosen;
-       }},
+      PresetMenusKit::OpenDropDownOf(kind.Box),
+      PresetMenusKit::ClickDropDownItem(kind.Box, QLatin1String(kind.Chosen),
+                                        [&kind] {
+                                          const QUuid chosen = ItemNamed(*LibraryOf(kind), QLatin1String(kind.Chosen));
+                                          return !chosen.isNull() && LibraryOf(kind)->GetActiveItem() == chosen &&
+                                                 Box(kind.Box)->Selected() == chosen;
+                                        }),
   };
 }
 

@@ -12,8 +12,8 @@
 #include "app/services/Velmira.ColorsHistory.Session.h"
 #include "app/services/Velmira.ColorsHistory.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
+#include "tests/fuzz/SessionFuzzValues.h"
 
-#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,11 +57,7 @@ void Check(ISessionEntry& entry, const TSessionValues& values) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines =
-      QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
-  TSessionValues values;
-  for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-    values[lines[i]] = lines[i + 1];
+  const TSessionValues values = FuzzSessionValues(data, size);
   auto messenger = std::make_shared<TSilentMessenger>();
   TColorsSession colors(std::make_shared<TColors>(messenger));
   TColorsHistorySession colorsHistory(std::make_shared<TColorsHistory>(messenger));

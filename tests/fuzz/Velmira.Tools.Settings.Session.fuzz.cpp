@@ -22,8 +22,8 @@
 #include "tools/magicwand/Velmira.Tools.MagicWand.Settings.h"
 #include "tools/move/Velmira.Tools.Move.Settings.h"
 #include "tools/selection/Velmira.Tools.Selection.Settings.h"
+#include "tests/fuzz/SessionFuzzValues.h"
 
-#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -74,11 +74,7 @@ void CheckActiveTool(const TSessionValues& values) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines =
-      QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
-  TSessionValues values;
-  for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-    values[lines[i]] = lines[i + 1];
+  const TSessionValues values = FuzzSessionValues(data, size);
 
   TBrushToolSettings brush(nullptr);
   Check(brush, values);

@@ -10,6 +10,8 @@
 #include "ui/presetmanager/PresetManagerFormUnit.ImportExportHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.ImagestampHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.PaperHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.Session.h"
+#include "ui/presetmanager/PresetManagerFormUnit.SelectorHelper.h"
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/SaveImagestampFormUnit.Export.h"
@@ -32,4 +34,6 @@ void RegisterPresetManagerTypes() {
   RegisterPresetManagerImportExportHelperTypes();
   RegisterPresetManagerFormTypes();
   RegisterShowPresetManagerCommand();
+  RegisterPresetManagerSelectorHelperTypes();
+  RegisterPresetManagerSelectorHelperSessionTypes();
 }

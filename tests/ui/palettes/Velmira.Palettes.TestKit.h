@@ -300,6 +300,8 @@ using TFakeGradientLibrary = TFakePresetLibrary<IGradientLibrary, TGradientLibra
 class TFakeSelectorHelper : public IPresetManagerSelectorHelper {
 public:
   QStringList Calls;
+  bool LoadSession(const TSessionValues*) override { return true; }
+  bool SaveSession(TSessionValues*) override { return true; }
   void ShowPopupMenu(QWidget*, TPresetManagerSelector selector) override { Record("Menu", selector); }
   int32_t GetStyle(TPresetManagerSelector) override { return 1; }
   void SetStyle(TPresetManagerSelector, int32_t) override {}
