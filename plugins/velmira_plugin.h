@@ -148,6 +148,17 @@ struct TPluginRegisterBlock {
 /* The entry function every plug-in exports as "PLGMain"; 0 is success. */
 typedef int32_t (*TPluginMain)(const char* Name, int32_t Selector, TPluginMainBlock* MainBlock);
 
+/* The optional export "PLGGetResource": the resources a plug-in carries in itself (glyphs,
+ * pictures, icons, texts), asked for by type (PLUGIN_RESOURCE_*) and by number, or by name when
+ * Name is not null. Answers the resource's bytes and stores their count in *Size, or null when
+ * there is no such resource. The bytes stay valid while the library is loaded; the host copies
+ * them and never writes to them. Images are PNG, BMP, JPEG or SVG files as they stand; texts are
+ * UTF-8 or UTF-16 with a byte-order mark, UTF-8 without one. */
+typedef const void* (*TPluginGetResource)(uint32_t Type, uint32_t Id, const char* Name, uint64_t* Size);
+#define PLUGIN_RESOURCE_BITMAP 2
+#define PLUGIN_RESOURCE_ICON 3
+#define PLUGIN_RESOURCE_RCDATA 10
+
 /* ---- File open/save block (1011) and language block (1004) ------------------------- */
 
 typedef struct TPluginFileOpenSaveBlock {

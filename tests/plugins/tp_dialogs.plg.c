@@ -6,6 +6,7 @@
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
 
 #include <stddef.h>
+#include <string.h>
 
 /* The layout the plug-in was built against, checked where a plug-in author sees it. */
 _Static_assert(sizeof(TPluginDlgMgrBlock) == 212, "the dialog manager's block is 212 bytes");
@@ -74,6 +75,32 @@ static int32_t Run(TPluginMainBlock* main) {
   Check(forms->Free(&form) == PLUGIN_TRUE && form == NULL);
   Check(forms->Free(&form) == -1);
   return 0;
+}
+
+/* Resources: 1 a red 4 x 3 PNG, 2 an SVG square as UTF-8 text with a byte-order mark, 3 a
+ * damaged PNG (cut short), 4 claims more bytes than any host takes; "glyph" names resource 1. */
+static const unsigned char RedPng[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x3B, 0x96, 0x39, 0x91, 0x00,
+    0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x47, 0x0C, 0x38,
+    0x39, 0x00, 0xF5, 0x31, 0x0B, 0xF5, 0x35, 0x7B, 0xFB, 0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+    0x44, 0xAE, 0x42, 0x60, 0x82};
+static const char SquareSvg[] =
+    "\xEF\xBB\xBF<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">\n"
+    "<rect width=\"16\" height=\"16\" fill=\"#0000ff\"/>\n</svg>\n";
+
+VELMIRA_PLUGIN_EXPORT const void* PLGGetResource(uint32_t type, uint32_t id, const char* name, uint64_t* size) {
+  if (type != PLUGIN_RESOURCE_RCDATA || !size)
+    return NULL;
+  if (name)
+    id = strcmp(name, "glyph") == 0 ? 1 : 0;
+  switch (id) {
+  case 1: *size = sizeof RedPng; return RedPng;
+  case 2: *size = sizeof SquareSvg - 1; return SquareSvg;
+  case 3: *size = 40; return RedPng;
+  case 4: *size = (uint64_t)1 << 40; return RedPng;
+  default: return NULL;
+  }
 }
 
 VELMIRA_PLUGIN_EXPORT int32_t PLGMain(const char* name, int32_t selector, TPluginMainBlock* main) {
