@@ -1,5 +1,6 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ImageSubBlock.h"
 
+#include "plugins/Velmira.PluginHost.PluginResources.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ControlEntries.h"
 
 namespace {
@@ -69,15 +70,22 @@ struct TPluginDlgMgrImageEntries : TPluginDlgMgrControlEntries<TPluginDlgMgrImag
   static TPluginBool LoadFromFile(void* handle, const char16_t* fileName) noexcept {
     return Set("LoadFromFile", handle, [&](IPluginImage& c) { c.LoadBitmap(PluginTextArgument(fileName)); });
   }
+  // The module named by Instance is never looked at: the resource comes from the calling
+  // plug-in's own library.
   static TPluginBool LoadFromRes(void* handle, uint32_t, uint32_t id) noexcept {
-    return Set("LoadFromRes", handle, [&](IPluginImage&) { RaiseNoResources(QString::number(id)); });
+    return On("LoadFromRes", handle, PLUGIN_FALSE, [&](IPluginImage& c, TFactory& self) {
+      c.LoadBitmapData(TPluginResources::LoadFromCaller(self.Session().HostSession().get(), PLUGIN_RESOURCE_RCDATA, id));
+      return PLUGIN_TRUE;
+    });
   }
   static TPluginBool LoadFromResName(void* handle, uint32_t, const char* name) noexcept {
-    return Set("LoadFromResName", handle,
-               [&](IPluginImage&) { RaiseNoResources(QString::fromUtf8(name ? name : "")); });
-  }
-  [[noreturn]] static void RaiseNoResources(const QString& resource) {
-    throw EVelmiraError(QStringLiteral("The plug-in's resource %1 cannot be read").arg(resource));
+    return On("LoadFromResName", handle, PLUGIN_FALSE, [&](IPluginImage& c, TFactory& self) {
+      if (!name || !*name)
+        throw EVelmiraError(QStringLiteral("The resource has no name"));
+      c.LoadBitmapData(
+          TPluginResources::LoadFromCaller(self.Session().HostSession().get(), PLUGIN_RESOURCE_RCDATA, 0, name));
+      return PLUGIN_TRUE;
+    });
   }
   static TPluginBool DrawLineOf(const char* entry, void* handle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                 int32_t width, TDMColor color, bool antiAlias) noexcept {

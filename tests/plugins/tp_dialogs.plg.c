@@ -1,5 +1,6 @@
 /* A permanent plug-in that builds a dialog through the dialog manager when told to run: a
- * form with an OK and a Cancel button and a popup menu of three items, shown modally. It
+ * form with an OK, a Cancel and an Open button (which asks for a file through an open dialog)
+ * and a popup menu of three items, shown modally. It
  * records whether each answer was the expected one, what Show answered, and whether the
  * user's handlers ran; the form and its controls are freed before it returns. */
 #include "plugins/velmira_plugin.h"
@@ -23,11 +24,49 @@ _Static_assert(offsetof(TPluginDlgMgrPopupMenuBlock, GetMenuItemCount) == 36, "P
 
 /* The handlers get no context: they report to the run's scenario. */
 static TDialogsScenario* Current;
+static TPluginDlgMgrBlock* Manager;
 
 static void Clicked(void) { ++Current->Clicks; }
 static void PickedFirst(void) { Current->Picks += 1; }
 static void PickedSecond(void) { Current->Picks += 2; }
 static void PickedThird(void) { Current->Picks += 4; }
+
+/* The Open button: an open dialog of two file types, without a form; a chosen file is kept. */
+static void OpenClicked(void) {
+  TPluginDlgMgrOpenDialogBlock* dialogs = Manager->OpenDialogBlock;
+  void* dialog = NULL;
+  if (dialogs->New(&dialog, NULL, u"Open Picture") != PLUGIN_TRUE)
+    return;
+  dialogs->AddExt(dialog, u"Pictures", u"png");
+  dialogs->AddExt(dialog, u"All files", u"*");
+  if (dialogs->Show(dialog) == PLUGIN_TRUE) {
+    const char16_t* path = dialogs->GetFileName(dialog);
+    size_t i = 0;
+    for (; path && path[i] && i + 1 < TP_DIALOGS_MAX_PATH; ++i)
+      Current->Opened[i] = path[i];
+    Current->Opened[i] = 0;
+    ++Current->Opens;
+  }
+  dialogs->Free(&dialog);
+}
+
+/* Every entry of every sub-block, by the sub-blocks' entry counts in block order. */
+static int32_t CountEntriesSet(const TPluginDlgMgrBlock* dm) {
+  static const int32_t counts[26] = {11, 9, 15, 17, 11, 19, 17, 12, 32, 46, 24, 19, 7,
+                                     8,  15, 25, 10, 15, 16, 8,  22, 12, 16, 16, 27, 32};
+  const unsigned char* fields = (const unsigned char*)dm + sizeof(int32_t);
+  int32_t set = 0;
+  for (int i = 0; i < 26; ++i) {
+    const unsigned char* sub = NULL;
+    memcpy(&sub, fields + sizeof(void*) * (size_t)i, sizeof sub);
+    for (int32_t e = 0; sub && e < counts[i]; ++e) {
+      void* entry = NULL;
+      memcpy(&entry, sub + sizeof(int32_t) + sizeof(void*) * (size_t)e, sizeof entry);
+      set += entry != NULL;
+    }
+  }
+  return set;
+}
 
 static void Check(int passed) {
   if (Current->Checks < TP_DIALOGS_MAX_CHECKS)
@@ -40,6 +79,7 @@ static int32_t Run(TPluginMainBlock* main) {
   Current = (TDialogsScenario*)main->GetBlock(TP_DIALOGS_SCENARIO_BLOCK);
   if (!dm || !Current)
     return -1;
+  Manager = dm;
   TPluginDlgMgrFormBlock* forms = dm->FormBlock;
   TPluginDlgMgrButtonBlock* buttons = dm->ButtonBlock;
   TPluginDlgMgrPopupMenuBlock* menus = dm->PopupMenuBlock;
@@ -48,6 +88,7 @@ static int32_t Run(TPluginMainBlock* main) {
   void* ok = NULL;
   void* cancel = NULL;
   void* menu = NULL;
+  void* open = NULL;
   Check(dm->BlockVersion == 1 && forms->BlockVersion == 1 && buttons->BlockVersion == 1 &&
         menus->BlockVersion == 1);
   Check(forms->New(&form, u"Dialogs") == PLUGIN_TRUE && form != NULL);
@@ -60,6 +101,11 @@ static int32_t Run(TPluginMainBlock* main) {
   Check(buttons->New(&cancel, form, u"Cancel") == PLUGIN_TRUE && cancel != NULL && cancel != ok);
   Check(buttons->SetModalResult(cancel, PLUGIN_DM_MODAL_CANCEL) == PLUGIN_TRUE);
   Check(buttons->SetLeft(cancel, 200) == PLUGIN_TRUE);
+  Current->EntriesSet = CountEntriesSet(dm);
+  Check(Current->EntriesSet == 461);
+  Check(buttons->New(&open, form, u"Open...") == PLUGIN_TRUE && open != NULL);
+  Check(buttons->SetLeft(open, 100) == PLUGIN_TRUE);
+  Check(buttons->SetClickHandler(open, OpenClicked) == PLUGIN_TRUE);
   Check(menus->New(&menu, form) == PLUGIN_TRUE && menu != NULL);
   Check(menus->AddMenuItem(&menu, u"First", PickedFirst) == 0);
   Check(menus->AddMenuItem(&menu, u"Second", PickedSecond) == 1);
@@ -72,6 +118,7 @@ static int32_t Run(TPluginMainBlock* main) {
   Current->Shown = forms->Show(form);
   Check(menus->Free(&menu) == PLUGIN_TRUE && menu == NULL);
   Check(buttons->Free(&cancel) == PLUGIN_TRUE && buttons->Free(&ok) == PLUGIN_TRUE);
+  Check(buttons->Free(&open) == PLUGIN_TRUE);
   Check(forms->Free(&form) == PLUGIN_TRUE && form == NULL);
   Check(forms->Free(&form) == -1);
   return 0;

@@ -3,9 +3,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,26 +57,19 @@ void RequirePluginImageSize(int64_t width, int64_t height) {
     throw EVelmiraError(QStringLiteral("The size %1 x %2 is larger than a picture may be").arg(width).arg(height));
 }
 
-QImage ReadPluginPicture(QIODevice& device) {
-  QImageReader reader(&device);
-  reader.setAllocationLimit(int(PluginImageMaxArea * 4 >> 20));
-  const QSize size = reader.size();
-  if (size.isValid())
-    RequirePluginImageSize(size.width(), size.height());
-  QImage picture = reader.read();
-  if (picture.isNull())
-    throw EVelmiraError(QStringLiteral("The picture cannot be read: %1").arg(reader.errorString()));
+QImage ReadPluginImageData(const QByteArray& data) {
+  QImage picture = TPluginResourceImage::Decode(data);
   RequirePluginImageSize(picture.width(), picture.height());
   return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage ReadPluginPictureData(const QByteArray& data) {
-  if (data.size() > PluginImageMaxData)
-    throw EVelmiraError(QStringLiteral("The picture data of %1 bytes is too large").arg(data.size()));
-  QByteArray bytes = data;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return ReadPluginPicture(buffer);
+QImage ReadPluginImageFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EVelmiraError(QStringLiteral("The picture %1 cannot be opened: %2").arg(fileName, file.errorString()));
+  if (file.size() > PluginImageMaxFile)
+    throw EVelmiraError(QStringLiteral("The picture %1 is too large").arg(fileName));
+  return ReadPluginImageData(file.read(PluginImageMaxFile));
 }
 
 void PluginFloodFill(QImage& image, QPoint seed, uint32_t color) {
@@ -322,16 +313,13 @@ void TPluginImage::SetBitmap(QImage picture, QSize size) {
 }
 
 void TPluginImage::LoadBitmap(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw EVelmiraError(QStringLiteral("The picture %1 cannot be opened: %2").arg(fileName, file.errorString()));
-  QImage picture = ReadPluginPicture(file);
+  QImage picture = ReadPluginImageFile(fileName);
   const QSize size = picture.size();
   SetBitmap(std::move(picture), size);
 }
 
 void TPluginImage::LoadBitmapData(const QByteArray& data) {
-  QImage picture = ReadPluginPictureData(data);
+  QImage picture = ReadPluginImageData(data);
   const QSize size = picture.size();
   SetBitmap(std::move(picture), size);
 }

@@ -7,6 +7,7 @@
 // refused while it is locked. Widget and bitmap live on the main thread; the caller waits,
 // except for the rows of a locked bitmap, which are answered on the caller's thread.
 
+#include "ui/dialogs/plugin/PluginFormUnit.ResourceImage.h"
 #include "ui/dialogs/plugin/PluginFormUnit.WidgetControl.h"
 
 #include <QImage>
@@ -15,20 +16,18 @@
 #include <cstdint>
 #include <vector>
 
-class QIODevice;
-
-// The largest side and area of a working bitmap.
-inline constexpr int PluginImageMaxSide = 16384;
-inline constexpr int64_t PluginImageMaxArea = int64_t(1) << 28;
-// The most bytes of picture data taken from a plug-in.
-inline constexpr int64_t PluginImageMaxData = int64_t(256) << 20;
+// The largest side and area of a working bitmap: those of the pictures a plug-in may load.
+inline constexpr int PluginImageMaxSide = TPluginResourceImage::MaxSide;
+inline constexpr int64_t PluginImageMaxArea = TPluginResourceImage::MaxArea;
+// The largest picture file read.
+inline constexpr int64_t PluginImageMaxFile = int64_t(256) << 20;
 
 // Raises unless width x height is a bitmap size within the limits.
 void RequirePluginImageSize(int64_t width, int64_t height);
-// Decodes a picture (any format Qt reads) as a working bitmap (ARGB32); raises with the reason
-// for what cannot be read or exceeds the limits.
-QImage ReadPluginPicture(QIODevice& device);
-QImage ReadPluginPictureData(const QByteArray& data);
+// A picture file or the bytes of a resource (any format Qt reads) as a working bitmap (ARGB32);
+// raises with the reason for what cannot be read or exceeds the limits.
+QImage ReadPluginImageFile(const QString& fileName);
+QImage ReadPluginImageData(const QByteArray& data);
 
 // Fills the pixels of image 4-connected to seed that hold exactly the seed's colour; a seed
 // outside does nothing. image is ARGB32.
