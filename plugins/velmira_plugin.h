@@ -958,9 +958,44 @@ typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
   TPluginDlgMgrEntry Entries[27];
 } TPluginDlgMgrZoomablePreviewPanelBlock;
 
+/* Galleries, 250 x 150: named items, item k showing picture k of the dialog's picture list
+ * (shared with the speed buttons' glyphs). Styles: 0 icons, 1 small icons, 3 report, any other
+ * a list; report columns and sub-items do not exist (their entries log and answer 0). */
 typedef struct TPluginDlgMgrListViewBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[32];
+  TPluginBool (*New)(void** DMListViewPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMListViewPtr);
+  int32_t (*GetTop)(void* DMListViewPtr);
+  TPluginBool (*SetTop)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMListViewPtr);
+  TPluginBool (*SetLeft)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMListViewPtr);
+  TPluginBool (*SetWidth)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMListViewPtr);
+  TPluginBool (*SetHeight)(void* DMListViewPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMListViewPtr);
+  TPluginBool (*SetEnabled)(void* DMListViewPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMListViewPtr);
+  TPluginBool (*SetVisible)(void* DMListViewPtr, TPluginBool Visible);
+  TPluginBool (*SetIconSize)(void* DMListViewPtr, int32_t Width, int32_t Height);
+  TPluginBool (*SetColor)(void* DMListViewPtr, uint32_t NewColor); /* logs, 0 */
+  int32_t (*GetItemIndex)(void* DMListViewPtr); /* -1 none or failure */
+  TPluginBool (*SetItemIndex)(void* DMListViewPtr, int32_t Index);
+  TPluginBool (*AddItem)(void* DMListViewPtr, const char16_t* Name);
+  int32_t (*GetItemCount)(void* DMListViewPtr); /* -1 on failure */
+  TPluginBool (*SetSelectItemHandler)(void* DMListViewPtr, TDlgMgrEventProc NewHandler);
+  /* Instance is not read: resources come from the calling plug-in's own library. */
+  TPluginBool (*LoadIconFromRes)(void* DMListViewPtr, uint32_t Instance, uint32_t ResourceID);
+  TPluginBool (*LoadIconFromResName)(void* DMListViewPtr, uint32_t Instance, const char16_t* ResourceName);
+  TPluginBool (*LoadIconFromFile)(void* DMListViewPtr, const char16_t* FileName);
+  TPluginBool (*AddColumn)(void* DMListViewPtr, const char16_t* Name, int32_t Size); /* logs, 0 */
+  TPluginBool (*AddSubItem)(void* DMListViewPtr, int32_t Index, const char16_t* Name); /* logs, 0 */
+  TPluginBool (*SetStyle)(void* DMListViewPtr, int32_t Style);
+  int32_t (*GetStyle)(void* DMListViewPtr); /* -1 on failure */
+  TPluginBool (*ClearItems)(void* DMListViewPtr);
+  TPluginBool (*ArrangeItems)(void* DMListViewPtr); /* logs, 0 */
+  TPluginBool (*SetCursor)(void* DMListViewPtr, int32_t NewCursor);
+  TPluginBool (*SetColumns)(void* DMListViewPtr, int32_t Columns);
 } TPluginDlgMgrListViewBlock;
 
 typedef struct TPluginDlgMgrBlock {

@@ -246,6 +246,41 @@ public:
   virtual void SetSizeChangedHandler(TPluginClickHandler handler) = 0;
 };
 
+// A list of named items with pictures, as icons or as a plain list. Item k shows picture k of
+// the dialog's shared picture list. The changed handler runs when the selection changes: on
+// the user's click (main thread) and on an entry that changes it (the caller's thread).
+enum class TPluginListViewStyle : uint8_t { Icon, SmallIcon, List, Report };
+class IPluginListView : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Every item's cell.
+  virtual void SetItemSize(QSize size) = 0;
+  // -1 when none is selected.
+  virtual int32_t GetItemIndex() = 0;
+  virtual void SetItemIndex(int32_t index) = 0;
+  virtual void AddItem(const QString& name) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+  // Appends a decoded picture (the bytes of a resource, or a file) to the shared list; raises for
+  // what cannot be read.
+  virtual void AddIcon(const QByteArray& data) = 0;
+  virtual void AddIconFile(const QString& fileName) = 0;
+  virtual void SetStyle(TPluginListViewStyle style) = 0;
+  virtual TPluginListViewStyle GetStyle() = 0;
+  // The pictures stay.
+  virtual void ClearItems() = 0;
+  virtual void SetCursor(TPluginCursor cursor) = 0;
+  // Columns <= 0: square cells of the item height; more: that many columns of automatic width.
+  virtual void SetColumns(int32_t columns) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -296,6 +331,7 @@ public:
   virtual std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() = 0;
   virtual std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() = 0;
   virtual std::shared_ptr<IPluginImage> CreateImage() = 0;
+  virtual std::shared_ptr<IPluginListView> CreateListView() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

@@ -13,6 +13,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ColorPanelSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FileDialogSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ImageSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ListViewSubBlock.h"
 
 #include <cstring>
 
@@ -34,6 +35,7 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::SaveDialog] =
       std::make_unique<TPluginDlgMgrSaveDialogBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Image] = std::make_unique<TPluginDlgMgrImageBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::ListView] = std::make_unique<TPluginDlgMgrListViewBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
       std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);

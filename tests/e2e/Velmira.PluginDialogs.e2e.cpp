@@ -7,6 +7,7 @@
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "plugins/Core.Plugin.Blocks.h"
 #include "plugins/Core.Plugin.h"
+#include "plugins/velmira_plugin.h"
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
 

@@ -300,6 +300,31 @@ public:
   TPluginClickHandler SizeChanged;
 };
 
+class TFakeListView : public TFakeWidget<IPluginListView> {
+public:
+  TFakeListView() : TFakeWidget<IPluginListView>(QSize(250, 150)) {}
+  void SetItemSize(QSize size) override { ItemSize = size; }
+  int32_t GetItemIndex() override { return Index; }
+  void SetItemIndex(int32_t index) override { Index = index; }
+  void AddItem(const QString& name) override { Items.push_back(name); }
+  int32_t GetItemCount() override { return int32_t(Items.size()); }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+  void AddIcon(const QByteArray& data) override { Icons.push_back(data); }
+  void AddIconFile(const QString&) override {}
+  void SetStyle(TPluginListViewStyle style) override { Style = style; }
+  TPluginListViewStyle GetStyle() override { return Style; }
+  void ClearItems() override { Items.clear(); }
+  void SetCursor(TPluginCursor) override {}
+  void SetColumns(int32_t columns) override { Columns = columns; }
+
+  std::vector<QString> Items;
+  std::vector<QByteArray> Icons;
+  int32_t Index = -1, Columns = 0;
+  QSize ItemSize;
+  TPluginListViewStyle Style = TPluginListViewStyle::Icon;
+  TPluginClickHandler Changed;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -407,6 +432,10 @@ public:
     Images.push_back(std::make_shared<TFakeImage>());
     return Images.back();
   }
+  std::shared_ptr<IPluginListView> CreateListView() override {
+    ListViews.push_back(std::make_shared<TFakeListView>());
+    return ListViews.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -423,6 +452,7 @@ public:
   std::vector<std::shared_ptr<TFakeOpenDialog>> OpenDialogs;
   std::vector<std::shared_ptr<TFakeSaveDialog>> SaveDialogs;
   std::vector<std::shared_ptr<TFakeImage>> Images;
+  std::vector<std::shared_ptr<TFakeListView>> ListViews;
 };
 
 }  // namespace DlgMgrFakes

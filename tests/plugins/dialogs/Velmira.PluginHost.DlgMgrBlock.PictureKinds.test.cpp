@@ -8,6 +8,7 @@
 #include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace DlgMgrPictureKindTests {
@@ -168,4 +169,41 @@ TEST_F(PluginDlgMgrPictureKinds, ImageDeprecatedEntriesWriteOneErrorLineEach) {
   for (const char* entry : {"SetAutoSize", "SetTransparent", "SetBitmapBpp", "GetHandle"})
     EXPECT_EQ(Errors(QStringLiteral("{TPluginDlgMgrImageBlockFactory} %1 (Deprecated)").arg(QLatin1String(entry))), 1)
         << entry;
+}
+
+TEST_F(PluginDlgMgrPictureKinds, ListViewEntriesAndTheirStyleCodes) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrListViewBlock), 260u);
+  EXPECT_EQ(offsetof(TPluginDlgMgrListViewBlock, SetColumns), 4u + 8 * 31);
+  void* list = nullptr;
+  ASSERT_EQ(Block().ListViewBlock->New(&list, FForm), -1);
+  TPluginDlgMgrListViewBlock& view = *Block().ListViewBlock;
+  TFakeListView& fake = *FForms->ListViews.at(0);
+  for (const auto& [code, style, back] : std::vector<std::tuple<int32_t, TPluginListViewStyle, int32_t>>{
+           {0, TPluginListViewStyle::Icon, 0},
+           {1, TPluginListViewStyle::SmallIcon, 1},
+           {2, TPluginListViewStyle::List, 2},
+           {7, TPluginListViewStyle::List, 2},
+           {-1, TPluginListViewStyle::List, 2},
+           {3, TPluginListViewStyle::Report, 3}}) {
+    EXPECT_EQ(view.SetStyle(list, code), -1);
+    EXPECT_EQ(fake.Style, style) << code;
+    EXPECT_EQ(view.GetStyle(list), back) << code;
+  }
+  EXPECT_EQ(view.SetIconSize(list, 64, 48), -1);
+  EXPECT_EQ(fake.ItemSize, QSize(64, 48));
+  EXPECT_EQ(view.AddItem(list, u"Canvas"), -1);
+  EXPECT_EQ(view.GetItemCount(list), 1);
+  EXPECT_EQ(view.GetItemIndex(list), -1);
+  // The report table's entries only log, whatever their handle.
+  EXPECT_EQ(view.AddColumn(nullptr, u"Name", 40), 0);
+  EXPECT_EQ(view.AddSubItem(list, 0, u"x"), 0);
+  EXPECT_EQ(view.ArrangeItems(list), 0);
+  EXPECT_EQ(view.SetColor(nullptr, 0xFF0000u), 0);
+  for (const char* entry : {"AddColumn", "AddSubItem", "ArrangeItems", "SetColor"})
+    EXPECT_EQ(Warnings(QStringLiteral("{TPluginDlgMgrListViewBlockFactory} %1").arg(QLatin1String(entry))), 1) << entry;
+  EXPECT_EQ(view.Free(&list), -1);
+  EXPECT_EQ(view.GetItemIndex(list), -1);
+  EXPECT_EQ(view.GetItemCount(list), -1);
+  EXPECT_EQ(view.GetStyle(list), -1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrListViewBlockFactory} GetStyle: "), 1);
 }

@@ -12,6 +12,8 @@
 #include "ui/dialogs/plugin/PluginFormUnit.ColorPanel.h"
 #include "ui/dialogs/plugin/PluginFormUnit.FileDialog.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Image.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ListView.h"
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
@@ -25,6 +27,7 @@ std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
     TLog<TPluginFormFactory>::Warning("There already exists a form instance");
     return nullptr;
   }
+  TMainThread::Synchronize([&] { FPictures->Clear(); });
   return std::make_shared<TPluginForm>();
 }
 
@@ -83,6 +86,10 @@ std::shared_ptr<IPluginSaveDialog> TPluginFormFactory::CreateSaveDialog() {
 }
 
 std::shared_ptr<IPluginImage> TPluginFormFactory::CreateImage() { return std::make_shared<TPluginImage>(); }
+
+std::shared_ptr<IPluginListView> TPluginFormFactory::CreateListView() {
+  return std::make_shared<TPluginListView>(FPictures);
+}
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

@@ -2,6 +2,7 @@
 // Makes the controls of plug-in dialogs for the dialog manager, one form at a time.
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ public:
   std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() override;
   std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() override;
   std::shared_ptr<IPluginImage> CreateImage() override;
+  std::shared_ptr<IPluginListView> CreateListView() override;
   bool IsDarkStyle() override;
 
 private:
@@ -37,6 +39,8 @@ private:
 
   std::shared_ptr<IColorDialog> FColorDialog;
   std::shared_ptr<IFileDialogsHelper> FFileDialogs;
+  // The pictures of the dialog's controls, emptied for every new form.
+  std::shared_ptr<TPluginImageList> FPictures = std::make_shared<TPluginImageList>();
 };
 
 // Registers the factory as the program's IPluginFormFactory (a singleton).
