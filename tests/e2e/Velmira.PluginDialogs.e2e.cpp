@@ -10,7 +10,10 @@
 #include "plugins/velmira_plugin.h"
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
+#include "ui/mainwindow/MainformUnit.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -36,7 +39,16 @@ QFileDialog* ShownFileDialog() { return qobject_cast<QFileDialog*>(QApplication:
   std::atomic<bool> ran{false};
   bool checked = false;
   const std::vector<TRoadStep> steps{
-      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      // Its show task waits for a running plug-in call: the plug-in runs once it is over.
+      {"the main window is ready",
+       {},
+       [] {
+         auto* main = dynamic_cast<TMainForm*>(MainWindow());
+         return MainWindowReady() && main && main->IsReady();
+       },
+       {},
+       3000,
+       120000},
       {"the plug-in shows its dialog",
        [&] {
          QImage image(4, 4, QImage::Format_ARGB32);
@@ -71,6 +83,9 @@ QFileDialog* ShownFileDialog() { return qobject_cast<QFileDialog*>(QApplication:
              FailRoad("the user types the picture's path and opens it", QStringLiteral("no name field or buttons"));
            name->setFocus();
            QTest::keyClicks(name, picture);
+           // The name field's completion list would take the click that closes it.
+           if (QCompleter* completer = name->completer(); completer && completer->popup())
+             completer->popup()->hide();
            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
          });
        },
