@@ -1,7 +1,7 @@
 // A plug-in dialog's pictures against plain Qt and OpenCV: 10,000 SetPixel calls on a 1024 x
 // 1024 image against QImage::setPixel and one update() (the picture is copied once for the
 // turn in both); a flood fill of an open 1024 x 1024 area against OpenCV's 4-connected
-// floodFill; 1,000 list-view items with icons against QListWidget::addItem. Offscreen, inside
+// floodFill (on the three colour channels); 1,000 list-view items with icons against QListWidget::addItem. Offscreen, inside
 // the event loop.
 
 #include "bench/OVT.FMX.BenchMain.h"
@@ -67,10 +67,11 @@ void BM_PluginFloodFill(benchmark::State& state) {
 
 void BM_OpenCVFloodFill(benchmark::State& state) {
   cv::setNumThreads(1);
-  cv::Mat bitmap(BenchSide, BenchSide, CV_8UC4, cv::Scalar(255, 255, 255, 255));
-  cv::Scalar color(0, 0, 0, 255);
+  // OpenCV fills 1- or 3-channel images: the colour channels of the same area.
+  cv::Mat bitmap(BenchSide, BenchSide, CV_8UC3, cv::Scalar(255, 255, 255));
+  cv::Scalar color(0, 0, 0);
   for (auto _ : state) {
-    color = color[1] == 0 ? cv::Scalar(255, 255, 0, 255) : cv::Scalar(0, 0, 0, 255);
+    color = color[1] == 0 ? cv::Scalar(255, 255, 0) : cv::Scalar(0, 0, 0);
     cv::floodFill(bitmap, cv::Point(BenchSide / 2, BenchSide / 2), color, nullptr, cv::Scalar(), cv::Scalar(), 4);
     benchmark::DoNotOptimize(bitmap.data);
   }

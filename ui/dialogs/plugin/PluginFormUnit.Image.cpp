@@ -72,6 +72,16 @@ QImage ReadPluginImageFile(const QString& fileName) {
   return ReadPluginImageData(file.read(PluginImageMaxFile));
 }
 
+namespace {
+
+// A seed of the flood fill: a pixel and the span of the row it was found from (dy rows back),
+// whose pixels are filled already and need no second look.
+struct TPluginFillSeed {
+  int X, Y, Dy, ParentLeft, ParentRight;
+};
+
+}  // namespace
+
 void PluginFloodFill(QImage& image, QPoint seed, uint32_t color) {
   const int width = image.width();
   const int height = image.height();
@@ -80,33 +90,42 @@ void PluginFloodFill(QImage& image, QPoint seed, uint32_t color) {
   const uint32_t target = PluginImageRow(image, seed.y())[seed.x()];
   if (target == color)
     return;
-  // Spans: each popped point is filled to both sides along its row; the rows above and below
-  // get one seed per run of target pixels beside the span.
-  std::vector<QPoint> stack{seed};
+  // Spans: each seed is filled to both sides along its row; the rows above and below get one
+  // seed per run of target pixels beside the span, the row it came from only beyond its span.
+  std::vector<TPluginFillSeed> stack{{seed.x(), seed.y(), 0, 0, -1}};
+  const auto seedRuns = [&](int y, int from, int to, int dy, int left, int right) {
+    const uint32_t* next = PluginImageRow(image, y);
+    bool inRun = false;
+    for (int x = from; x <= to; ++x) {
+      const bool match = next[x] == target;
+      if (match && !inRun)
+        stack.push_back({x, y, dy, left, right});
+      inRun = match;
+    }
+  };
   while (!stack.empty()) {
-    const QPoint at = stack.back();
+    const TPluginFillSeed at = stack.back();
     stack.pop_back();
-    uint32_t* row = PluginImageRow(image, at.y());
-    if (row[at.x()] != target)
+    uint32_t* row = PluginImageRow(image, at.Y);
+    if (row[at.X] != target)
       continue;
-    int left = at.x();
+    int left = at.X;
     while (left > 0 && row[left - 1] == target)
       --left;
-    int right = at.x();
+    int right = at.X;
     while (right + 1 < width && row[right + 1] == target)
       ++right;
-    for (int x = left; x <= right; ++x)
-      row[x] = color;
-    for (const int y : {at.y() - 1, at.y() + 1}) {
+    std::fill(row + left, row + right + 1, color);
+    for (const int dy : {-1, 1}) {
+      const int y = at.Y + dy;
       if (y < 0 || y >= height)
         continue;
-      const uint32_t* next = PluginImageRow(image, y);
-      bool inRun = false;
-      for (int x = left; x <= right; ++x) {
-        const bool match = next[x] == target;
-        if (match && !inRun)
-          stack.emplace_back(x, y);
-        inRun = match;
+      if (dy == -at.Dy) {
+        // Back towards the row this seed came from: only beyond that row's filled span.
+        seedRuns(y, left, std::min(right, at.ParentLeft - 1), dy, left, right);
+        seedRuns(y, std::max(left, at.ParentRight + 1), right, dy, left, right);
+      } else {
+        seedRuns(y, left, right, dy, left, right);
       }
     }
   }

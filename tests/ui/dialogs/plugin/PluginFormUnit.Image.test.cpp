@@ -270,3 +270,31 @@ TEST_F(PluginImage, LoadingReadsPicturesAndRefusesDamage) {
   EXPECT_EQ(Image().LoadFromRes(FImage, 0x12345678u, 1), 0);
   EXPECT_EQ(ErrorLines(QStringLiteral("LoadFromRes: ")), 1);
 }
+
+// The span fill against a plain pixel-by-pixel fill on random mazes.
+TEST(PluginImageFloodFill, MatchesAPlainFourConnectedFill) {
+  uint32_t random = 12345;
+  const auto next = [&random] { return random = random * 1103515245u + 12345u; };
+  for (int round = 0; round < 40; ++round) {
+    const int width = 1 + int(next() % 37), height = 1 + int(next() % 29);
+    QImage maze(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        maze.setPixel(x, y, (next() >> 16) % 3 == 0 ? 0xFF000000u : 0xFFFFFFFFu);
+    const QPoint seed(int(next() % uint32_t(width)), int(next() % uint32_t(height)));
+    QImage expected = maze.copy();
+    const QRgb target = expected.pixel(seed);
+    std::vector<QPoint> todo{seed};
+    while (!todo.empty()) {
+      const QPoint at = todo.back();
+      todo.pop_back();
+      if (!expected.rect().contains(at) || expected.pixel(at) != target)
+        continue;
+      expected.setPixel(at, 0xFFFF0000u);
+      for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        todo.push_back(at + step);
+    }
+    PluginFloodFill(maze, seed, 0xFFFF0000u);
+    ASSERT_EQ(maze, expected) << "round " << round;
+  }
+}
