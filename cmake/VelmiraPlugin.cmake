@@ -1,6 +1,7 @@
 # velmira_add_plugin(name LANG C|CXX SOURCES file...)
-# A plug-in library: a loadable module named "<name>.plg" that exports PLGMain and
-# nothing else, and resolves every symbol at link time outside sanitizer builds.
+# A plug-in library: a loadable module named "<name>.plg" that exports PLGMain and, where it
+# defines it, PLGGetResource (its resources; written as a pattern, so that a library without it
+# links), and nothing else, and resolves every symbol at link time outside sanitizer builds.
 function(velmira_add_plugin name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "LANG;OUTPUT_DIRECTORY" "SOURCES")
   if(NOT ARG_LANG MATCHES "^(C|CXX)$")

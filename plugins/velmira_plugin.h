@@ -148,6 +148,17 @@ struct TPluginRegisterBlock {
 /* The entry function every plug-in exports as "PLGMain"; 0 is success. */
 typedef int32_t (*TPluginMain)(const char* Name, int32_t Selector, TPluginMainBlock* MainBlock);
 
+/* The optional export "PLGGetResource": the resources a plug-in carries in itself (glyphs,
+ * pictures, icons, texts), asked for by type (PLUGIN_RESOURCE_*) and by number, or by name when
+ * Name is not null. Answers the resource's bytes and stores their count in *Size, or null when
+ * there is no such resource. The bytes stay valid while the library is loaded; the host copies
+ * them and never writes to them. Images are PNG, BMP, JPEG or SVG files as they stand; texts are
+ * UTF-8 or UTF-16 with a byte-order mark, UTF-8 without one. */
+typedef const void* (*TPluginGetResource)(uint32_t Type, uint32_t Id, const char* Name, uint64_t* Size);
+#define PLUGIN_RESOURCE_BITMAP 2
+#define PLUGIN_RESOURCE_ICON 3
+#define PLUGIN_RESOURCE_RCDATA 10
+
 /* ---- File open/save block (1011) and language block (1004) ------------------------- */
 
 typedef struct TPluginFileOpenSaveBlock {
@@ -759,9 +770,22 @@ typedef struct TPluginDlgMgrFloatSpinEditBlock {
 
 /* The kinds whose entries this header does not spell out yet: their count is fixed; New,
  * where typed, makes a control on the form DMFormPtr (with a caption, where it takes one). */
+/* Round dials for an angle in degrees, 28 x 30. Every angle is read back brought above 0 and
+ * up to 360 (0 and 720 read 360, -90 reads 270); Min and Max of New only place the dial's
+ * first angle (0 for 0..360, 180 for -180..180). */
 typedef struct TPluginDlgMgrAngleEditBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[11];
+  TPluginBool (*New)(void** DMAngleEditPtr, void* DMFormPtr, int32_t Min, int32_t Max);
+  TPluginBool (*Free)(void** DMAngleEditPtr);
+  TPluginBool (*SetTop)(void* DMAngleEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMAngleEditPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMAngleEditPtr);
+  TPluginBool (*SetEnabled)(void* DMAngleEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMAngleEditPtr);
+  TPluginBool (*SetVisible)(void* DMAngleEditPtr, TPluginBool Visible);
+  int32_t (*GetValue)(void* DMAngleEditPtr); /* -2147483647 (0x80000001) on failure */
+  TPluginBool (*SetValue)(void* DMAngleEditPtr, int32_t NewValue);
+  TPluginBool (*SetChangedHandler)(void* DMAngleEditPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrAngleEditBlock;
 
 typedef struct TPluginDlgMgrBevelBlock {
@@ -771,9 +795,21 @@ typedef struct TPluginDlgMgrBevelBlock {
 } TPluginDlgMgrBevelBlock;
 
 
+/* Colour swatches, 42 x 22, opaque. A click opens the program's colour dialog; a confirmed
+ * colour calls the changed handler (also when it did not change), SetColor never does. */
 typedef struct TPluginDlgMgrColorPanelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[11];
+  TPluginBool (*New)(void** DMColorPanelPtr, void* DMFormPtr, TDMColor Color);
+  TPluginBool (*Free)(void** DMColorPanelPtr);
+  TPluginBool (*SetTop)(void* DMColorPanelPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMColorPanelPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMColorPanelPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMColorPanelPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMColorPanelPtr);
+  TPluginBool (*SetEnabled)(void* DMColorPanelPtr, TPluginBool Enabled);
+  TDMColor (*GetColor)(void* DMColorPanelPtr); /* black on failure */
+  TPluginBool (*SetColor)(void* DMColorPanelPtr, TDMColor NewColor);
+  TPluginBool (*SetChangedHandler)(void* DMColorPanelPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrColorPanelBlock;
 
 typedef struct TPluginDlgMgrComboBoxBlock {
@@ -789,9 +825,67 @@ typedef struct TPluginDlgMgrEditBlock {
 } TPluginDlgMgrEditBlock;
 
 
+/* Pictures to draw on, 105 x 105: a working bitmap (4 bytes a pixel: B, G, R, A) shown in
+ * the control after each drawing entry, scaled to fit, stretched or centred. The first drawing
+ * gives an empty bitmap the control's size. Pixels, rows and seeds outside the bitmap fail;
+ * while the bitmap is locked for BitmapScanline every other change of it fails. Sides are at
+ * most 16384 pixels and a bitmap at most 2^28 pixels. Mouse positions are the control's own. */
 typedef struct TPluginDlgMgrImageBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[46];
+  TPluginBool (*New)(void** DMImagePtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMImagePtr);
+  TPluginBool (*SetTop)(void* DMImagePtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMImagePtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMImagePtr);
+  TPluginBool (*SetWidth)(void* DMImagePtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMImagePtr);
+  TPluginBool (*SetHeight)(void* DMImagePtr, int32_t Value);
+  TDMColor (*GetPixel)(void* DMImagePtr, int32_t X, int32_t Y);
+  TPluginBool (*SetPixel)(void* DMImagePtr, int32_t X, int32_t Y, TDMColor Pixel);
+  TPluginBool (*SetAutoSize)(void* DMImagePtr, TPluginBool AutoSize); /* deprecated: 0 */
+  TPluginBool (*SetPopupMenu)(void* DMImagePtr, void* DMPopupMenu);
+  TPluginBool (*SetCursor)(void* DMImagePtr, int32_t NewCursor);
+  TPluginBool (*SetTransparent)(void* DMImagePtr, TPluginBool Transparent); /* deprecated: 0 */
+  TPluginBool (*SetMouseDownHandler)(void* DMImagePtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseMoveHandler)(void* DMImagePtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseUpHandler)(void* DMImagePtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*Repaint)(void* DMImagePtr);
+  TPluginBool (*LoadFromFile)(void* DMImagePtr, const char16_t* FileName);
+  /* Instance is not read: resources come from the calling plug-in's own library. */
+  TPluginBool (*LoadFromRes)(void* DMImagePtr, uint32_t Instance, uint32_t ResourceID);
+  TPluginBool (*LoadFromResName)(void* DMImagePtr, uint32_t Instance, const char* ResourceName);
+  uintptr_t (*GetHandle)(void* DMImagePtr); /* deprecated: 0 */
+  TPluginBool (*DrawLine)(void* DMImagePtr, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TDMColor Color);
+  /* Filled; right and bottom exclusive. */
+  TPluginBool (*DrawRect)(void* DMImagePtr, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TDMColor Color);
+  TPluginBool (*Clear)(void* DMImagePtr);
+  /* Four-connected, pixels of exactly the seed's colour. */
+  TPluginBool (*FloodFill)(void* DMImagePtr, int32_t X, int32_t Y, TDMColor Color);
+  /* At most 1,000,000 points; a Length below 1 or a null array draws nothing. */
+  TPluginBool (*DrawLines)(void* DMImagePtr, const TDMPoint* FirstPoint, int32_t Length, TDMColor Color);
+  TPluginBool (*DrawRoundRect)(void* DMImagePtr, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t R1, int32_t R2,
+                               TDMColor Color);
+  /* Sizes the control, not the bitmap; BitsPerPixel is not read. */
+  TPluginBool (*CreateBitmap)(void* DMImagePtr, int32_t NewWidth, int32_t NewHeight, int32_t BitsPerPixel);
+  TPluginBool (*FreeBitmap)(void* DMImagePtr);
+  TPluginBool (*SetCenterBitmap)(void* DMImagePtr, TPluginBool Center); /* Center is not read */
+  int32_t (*GetBitmapWidth)(void* DMImagePtr);
+  TPluginBool (*SetBitmapWidth)(void* DMImagePtr, int32_t Value);
+  int32_t (*GetBitmapHeight)(void* DMImagePtr);
+  TPluginBool (*SetBitmapHeight)(void* DMImagePtr, int32_t Value);
+  int32_t (*GetBitmapBpp)(void* DMImagePtr); /* bytes */
+  TPluginBool (*SetBitmapBpp)(void* DMImagePtr, int32_t NewValue); /* deprecated: 0 */
+  void* (*BitmapScanline)(void* DMImagePtr, int32_t YPos); /* null while unlocked */
+  TPluginBool (*DrawLineA)(void* DMImagePtr, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TDMColor Color);
+  TPluginBool (*DrawLinesA)(void* DMImagePtr, const TDMPoint* FirstPoint, int32_t Length, TDMColor Color);
+  TPluginBool (*SetStretch)(void* DMImagePtr, TPluginBool Stretch);
+  TPluginBool (*GetStretch)(void* DMImagePtr);
+  TPluginBool (*SetSizeChangedHandler)(void* DMImagePtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*DrawLineEx)(void* DMImagePtr, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width,
+                            TDMColor Color);
+  TPluginBool (*DrawLinesEx)(void* DMImagePtr, const TDMPoint* FirstPoint, int32_t Length, int32_t Width,
+                             TDMColor Color);
+  TPluginBool (*SetBitmapLocked)(void* DMImagePtr, TPluginBool Locked);
 } TPluginDlgMgrImageBlock;
 
 typedef struct TPluginDlgMgrLabelBlock {
@@ -806,9 +900,19 @@ typedef struct TPluginDlgMgrMemoBlock {
   TPluginDlgMgrEntry Entries[18];
 } TPluginDlgMgrMemoBlock;
 
+/* File dialogs; the form may be null. AddExt adds "caption|*.ext" to the filter ("|" and NUL
+ * are taken out of both texts); Show runs the dialog on the main thread and answers -1 when
+ * the user chose a file, which GetFileName then gives with its folder. */
 typedef struct TPluginDlgMgrOpenDialogBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[8];
+  TPluginBool (*New)(void** DMOpenDialogPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMOpenDialogPtr);
+  const char16_t* (*GetFileName)(void* DMOpenDialogPtr);
+  TPluginBool (*SetFileName)(void* DMOpenDialogPtr, const char16_t* NewFileName);
+  TPluginBool (*SetInitialDir)(void* DMOpenDialogPtr, const char16_t* NewDir);
+  TPluginBool (*SetDefaultExt)(void* DMOpenDialogPtr, const char16_t* NewDefaultExt);
+  TPluginBool (*AddExt)(void* DMOpenDialogPtr, const char16_t* NewExtCaption, const char16_t* NewExt);
+  TPluginBool (*Show)(void* DMOpenDialogPtr);
 } TPluginDlgMgrOpenDialogBlock;
 
 typedef struct TPluginDlgMgrPanelBlock {
@@ -831,7 +935,14 @@ typedef struct TPluginDlgMgrRadioGroupBlock {
 
 typedef struct TPluginDlgMgrSaveDialogBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[8];
+  TPluginBool (*New)(void** DMSaveDialogPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMSaveDialogPtr);
+  const char16_t* (*GetFileName)(void* DMSaveDialogPtr);
+  TPluginBool (*SetFileName)(void* DMSaveDialogPtr, const char16_t* NewFileName);
+  TPluginBool (*SetInitialDir)(void* DMSaveDialogPtr, const char16_t* NewDir);
+  TPluginBool (*SetDefaultExt)(void* DMSaveDialogPtr, const char16_t* NewDefaultExt);
+  TPluginBool (*AddExt)(void* DMSaveDialogPtr, const char16_t* NewExtCaption, const char16_t* NewExt);
+  TPluginBool (*Show)(void* DMSaveDialogPtr);
 } TPluginDlgMgrSaveDialogBlock;
 
 typedef struct TPluginDlgMgrSpeedButtonBlock {
@@ -847,9 +958,44 @@ typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
   TPluginDlgMgrEntry Entries[27];
 } TPluginDlgMgrZoomablePreviewPanelBlock;
 
+/* Galleries, 250 x 150: named items, item k showing picture k of the dialog's picture list
+ * (shared with the speed buttons' glyphs). Styles: 0 icons, 1 small icons, 3 report, any other
+ * a list; report columns and sub-items do not exist (their entries log and answer 0). */
 typedef struct TPluginDlgMgrListViewBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[32];
+  TPluginBool (*New)(void** DMListViewPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMListViewPtr);
+  int32_t (*GetTop)(void* DMListViewPtr);
+  TPluginBool (*SetTop)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMListViewPtr);
+  TPluginBool (*SetLeft)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMListViewPtr);
+  TPluginBool (*SetWidth)(void* DMListViewPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMListViewPtr);
+  TPluginBool (*SetHeight)(void* DMListViewPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMListViewPtr);
+  TPluginBool (*SetEnabled)(void* DMListViewPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMListViewPtr);
+  TPluginBool (*SetVisible)(void* DMListViewPtr, TPluginBool Visible);
+  TPluginBool (*SetIconSize)(void* DMListViewPtr, int32_t Width, int32_t Height);
+  TPluginBool (*SetColor)(void* DMListViewPtr, uint32_t NewColor); /* logs, 0 */
+  int32_t (*GetItemIndex)(void* DMListViewPtr); /* -1 none or failure */
+  TPluginBool (*SetItemIndex)(void* DMListViewPtr, int32_t Index);
+  TPluginBool (*AddItem)(void* DMListViewPtr, const char16_t* Name);
+  int32_t (*GetItemCount)(void* DMListViewPtr); /* -1 on failure */
+  TPluginBool (*SetSelectItemHandler)(void* DMListViewPtr, TDlgMgrEventProc NewHandler);
+  /* Instance is not read: resources come from the calling plug-in's own library. */
+  TPluginBool (*LoadIconFromRes)(void* DMListViewPtr, uint32_t Instance, uint32_t ResourceID);
+  TPluginBool (*LoadIconFromResName)(void* DMListViewPtr, uint32_t Instance, const char16_t* ResourceName);
+  TPluginBool (*LoadIconFromFile)(void* DMListViewPtr, const char16_t* FileName);
+  TPluginBool (*AddColumn)(void* DMListViewPtr, const char16_t* Name, int32_t Size); /* logs, 0 */
+  TPluginBool (*AddSubItem)(void* DMListViewPtr, int32_t Index, const char16_t* Name); /* logs, 0 */
+  TPluginBool (*SetStyle)(void* DMListViewPtr, int32_t Style);
+  int32_t (*GetStyle)(void* DMListViewPtr); /* -1 on failure */
+  TPluginBool (*ClearItems)(void* DMListViewPtr);
+  TPluginBool (*ArrangeItems)(void* DMListViewPtr); /* logs, 0 */
+  TPluginBool (*SetCursor)(void* DMListViewPtr, int32_t NewCursor);
+  TPluginBool (*SetColumns)(void* DMListViewPtr, int32_t Columns);
 } TPluginDlgMgrListViewBlock;
 
 typedef struct TPluginDlgMgrBlock {

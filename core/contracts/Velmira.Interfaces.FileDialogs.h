@@ -51,12 +51,29 @@ public:
   virtual IDocumentSaveDialog& SaveDialog() = 0;
 };
 
+// A file dialog as a plug-in sets it up: one file to open (existing, in an existing folder) or
+// to save (the user is asked before an existing file is replaced). The filter is in the
+// program's form "description|patterns|..."; an empty title leaves the platform's own, an
+// empty folder the one the preferences name.
+struct TFileDialogRequest {
+  bool Save = false;
+  QString Title;
+  QString FileName;
+  QString InitialDir;
+  // Added to a typed name without an extension.
+  QString DefaultExt;
+  QString Filter;
+};
+
 class IFileDialogsHelper {
 public:
   virtual ~IFileDialogsHelper() = default;
   // The folder in which the open dialog starts.
   virtual QString GetOpenDialogInitialDir() = 0;
   virtual IDocumentOpenDialog& DocumentOpenDialog() = 0;
+  // Shows the dialog modally, on the main thread; False when the user cancelled. A chosen
+  // file replaces request.FileName, with its folder.
+  virtual bool ShowFileDialog(TFileDialogRequest& request) = 0;
 };
 
 // The colour-set palette's two dialogs: "Load Color Set", where existing files are chosen, and

@@ -3,6 +3,7 @@
 // derived from IPluginControl, made by the form factory of the window layer. The entries of
 // block 9999 turn their C arguments into calls of these operations.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Handlers a control calls when its event fires; the sub-blocks wrap the plug-in's callbacks
 // in them.
@@ -139,6 +141,146 @@ public:
   virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
 };
 
+// A round dial for an angle in degrees. Angles are read back above 0 and up to 360; the range
+// only places the dial's first angle. The changed handler runs as a slider's does.
+class IPluginAngleEdit : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetValue(float degrees) = 0;
+  virtual float GetValue() = 0;
+  virtual void SetMin(double value) = 0;
+  virtual void SetMax(double value) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// A colour swatch (ARGB). A click lets the user pick a colour in the program's colour dialog;
+// each confirmed pick calls the changed handler, on the main thread. SetColor calls nothing.
+class IPluginColorPanel : public IPluginControl {
+public:
+  virtual void SetColor(uint32_t color) = 0;
+  virtual uint32_t GetColor() = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// A file dialog a plug-in fills and shows. Its texts take effect at the next Show, which runs
+// the dialog on the main thread (the caller waiting) and answers whether a file was chosen.
+class IPluginFileDialog : public IPluginControl {
+public:
+  virtual void SetTitle(const QString& title) = 0;
+  virtual void SetFileName(const QString& fileName) = 0;
+  // The name set, or the chosen file with its folder after a confirmed Show.
+  virtual QString GetFileName() = 0;
+  virtual void SetInitialDir(const QString& dir) = 0;
+  virtual void SetDefaultExt(const QString& extension) = 0;
+  // Adds the file type "caption|*.extension" to the filter.
+  virtual void AddExt(const QString& caption, const QString& extension) = 0;
+  virtual QString GetFilter() = 0;
+  virtual bool Show() = 0;
+};
+// Offers existing files only.
+class IPluginOpenDialog : public IPluginFileDialog {};
+// Asks before it hands back an existing file.
+class IPluginSaveDialog : public IPluginFileDialog {};
+
+// A picture to draw on: a working bitmap (ARGB, 4 bytes a pixel) shown in the control after
+// each drawing operation. The first drawing gives an empty bitmap the control's size. Every
+// change of the bitmap raises while it is locked, and pixels or rows outside it raise.
+enum class TPluginImageWrap : uint8_t { Fit, Stretch, Center };
+class IPluginImage : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  // Calls the size-changed handler; negative sides raise.
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  virtual void SetPixel(int32_t x, int32_t y, uint32_t color) = 0;
+  // 0 while locked and for an empty bitmap.
+  virtual uint32_t GetPixel(int32_t x, int32_t y) = 0;
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+  virtual void SetCursor(TPluginCursor cursor) = 0;
+  virtual void SetMouseDownHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseMoveHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseUpHandler(TPluginMouseHandler handler) = 0;
+  virtual void Repaint() = 0;
+  // The bitmap becomes the decoded picture (a file, or the bytes of a resource); raises for
+  // what cannot be read or is too large. Both call the size-changed handler.
+  virtual void LoadBitmap(const QString& fileName) = 0;
+  virtual void LoadBitmapData(const QByteArray& data) = 0;
+  virtual void DrawLine(QPoint from, QPoint to, int32_t width, uint32_t color, bool antiAlias) = 0;
+  virtual void DrawLines(const std::vector<QPoint>& points, int32_t width, uint32_t color, bool antiAlias) = 0;
+  // Filled; right and bottom exclusive.
+  virtual void DrawRect(QPoint topLeft, QPoint bottomRight, uint32_t color) = 0;
+  virtual void DrawRoundRect(QPoint topLeft, QPoint bottomRight, QPoint radii, uint32_t color) = 0;
+  // Four-connected over pixels of exactly the seed's colour; a seed outside does nothing.
+  virtual void FloodFill(QPoint seed, uint32_t color) = 0;
+  virtual void Clear() = 0;
+  virtual void CenterBitmap() = 0;
+  virtual QSize GetBitmapSize() = 0;
+  virtual void SetBitmapSize(QSize size) = 0;
+  virtual int32_t GetBitmapBpp() = 0;
+  virtual void SetBitmapLocked(bool value) = 0;
+  // Row y while locked, on the calling thread; null while unlocked.
+  virtual void* GetBitmapScanline(int32_t y) = 0;
+  virtual void SetStretch(bool value) = 0;
+  virtual bool GetStretch() = 0;
+  virtual TPluginImageWrap GetWrap() = 0;
+  virtual void SetSizeChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// A list of named items with pictures, as icons or as a plain list. Item k shows picture k of
+// the dialog's shared picture list. The changed handler runs when the selection changes: on
+// the user's click (main thread) and on an entry that changes it (the caller's thread).
+enum class TPluginListViewStyle : uint8_t { Icon, SmallIcon, List, Report };
+class IPluginListView : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // Every item's cell.
+  virtual void SetItemSize(QSize size) = 0;
+  // -1 when none is selected.
+  virtual int32_t GetItemIndex() = 0;
+  virtual void SetItemIndex(int32_t index) = 0;
+  virtual void AddItem(const QString& name) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+  // Appends a decoded picture (the bytes of a resource, or a file) to the shared list; raises for
+  // what cannot be read.
+  virtual void AddIcon(const QByteArray& data) = 0;
+  virtual void AddIconFile(const QString& fileName) = 0;
+  virtual void SetStyle(TPluginListViewStyle style) = 0;
+  virtual TPluginListViewStyle GetStyle() = 0;
+  // The pictures stay.
+  virtual void ClearItems() = 0;
+  virtual void SetCursor(TPluginCursor cursor) = 0;
+  // Columns <= 0: square cells of the item height; more: that many columns of automatic width.
+  virtual void SetColumns(int32_t columns) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -184,6 +326,12 @@ public:
   virtual std::shared_ptr<IPluginTrackbar> CreateTrackbar() = 0;
   virtual std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() = 0;
   virtual std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() = 0;
+  virtual std::shared_ptr<IPluginAngleEdit> CreateAngleEdit() = 0;
+  virtual std::shared_ptr<IPluginColorPanel> CreateColorPanel() = 0;
+  virtual std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() = 0;
+  virtual std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() = 0;
+  virtual std::shared_ptr<IPluginImage> CreateImage() = 0;
+  virtual std::shared_ptr<IPluginListView> CreateListView() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

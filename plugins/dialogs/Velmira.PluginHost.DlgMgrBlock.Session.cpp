@@ -103,12 +103,13 @@ std::shared_ptr<IPluginControl> TPluginDlgMgrSession::TakeOwnership(int32_t id) 
   return it->second;
 }
 
+std::shared_ptr<IPluginHostSession> TPluginDlgMgrSession::HostSession() const {
+  std::lock_guard lock(FLock);
+  return FHostSession;
+}
+
 void* TPluginDlgMgrSession::GetHostBlock(int32_t blockId) const {
-  std::shared_ptr<IPluginHostSession> hostSession;
-  {
-    std::lock_guard lock(FLock);
-    hostSession = FHostSession;
-  }
+  const std::shared_ptr<IPluginHostSession> hostSession = HostSession();
   TPluginInterface* pluginInterface = hostSession ? hostSession->GetInterface() : nullptr;
   return pluginInterface ? pluginInterface->Blocks().GetBlockPtr(blockId) : nullptr;
 }

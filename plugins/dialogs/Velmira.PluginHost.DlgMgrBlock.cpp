@@ -9,6 +9,11 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.AngleEditSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ColorPanelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FileDialogSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ImageSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ListViewSubBlock.h"
 
 #include <cstring>
 
@@ -23,6 +28,14 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::Form] = std::make_unique<TPluginDlgMgrFormBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Button] = std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::AngleEdit] = std::make_unique<TPluginDlgMgrAngleEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::ColorPanel] = std::make_unique<TPluginDlgMgrColorPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::OpenDialog] =
+      std::make_unique<TPluginDlgMgrOpenDialogBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::SaveDialog] =
+      std::make_unique<TPluginDlgMgrSaveDialogBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Image] = std::make_unique<TPluginDlgMgrImageBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::ListView] = std::make_unique<TPluginDlgMgrListViewBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
       std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);

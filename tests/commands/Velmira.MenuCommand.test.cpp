@@ -82,6 +82,7 @@ public:
   QStringList FileNames() const override { return Files; }
   QString GetOpenDialogInitialDir() override { return QStringLiteral("/home/user/Pictures"); }
   IDocumentOpenDialog& DocumentOpenDialog() override { return *this; }
+  bool ShowFileDialog(TFileDialogRequest&) override { return false; }
   QString InitialDir;
   bool Confirm = true;
   QStringList Files;

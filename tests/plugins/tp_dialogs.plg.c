@@ -1,11 +1,13 @@
 /* A permanent plug-in that builds a dialog through the dialog manager when told to run: a
- * form with an OK and a Cancel button and a popup menu of three items, shown modally. It
+ * form with an OK, a Cancel and an Open button (which asks for a file through an open dialog)
+ * and a popup menu of three items, shown modally. It
  * records whether each answer was the expected one, what Show answered, and whether the
  * user's handlers ran; the form and its controls are freed before it returns. */
 #include "plugins/velmira_plugin.h"
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
 
 #include <stddef.h>
+#include <string.h>
 
 /* The layout the plug-in was built against, checked where a plug-in author sees it. */
 _Static_assert(sizeof(TPluginDlgMgrBlock) == 212, "the dialog manager's block is 212 bytes");
@@ -22,11 +24,49 @@ _Static_assert(offsetof(TPluginDlgMgrPopupMenuBlock, GetMenuItemCount) == 36, "P
 
 /* The handlers get no context: they report to the run's scenario. */
 static TDialogsScenario* Current;
+static TPluginDlgMgrBlock* Manager;
 
 static void Clicked(void) { ++Current->Clicks; }
 static void PickedFirst(void) { Current->Picks += 1; }
 static void PickedSecond(void) { Current->Picks += 2; }
 static void PickedThird(void) { Current->Picks += 4; }
+
+/* The Open button: an open dialog of two file types, without a form; a chosen file is kept. */
+static void OpenClicked(void) {
+  TPluginDlgMgrOpenDialogBlock* dialogs = Manager->OpenDialogBlock;
+  void* dialog = NULL;
+  if (dialogs->New(&dialog, NULL, u"Open Picture") != PLUGIN_TRUE)
+    return;
+  dialogs->AddExt(dialog, u"Pictures", u"png");
+  dialogs->AddExt(dialog, u"All files", u"*");
+  if (dialogs->Show(dialog) == PLUGIN_TRUE) {
+    const char16_t* path = dialogs->GetFileName(dialog);
+    size_t i = 0;
+    for (; path && path[i] && i + 1 < TP_DIALOGS_MAX_PATH; ++i)
+      Current->Opened[i] = path[i];
+    Current->Opened[i] = 0;
+    ++Current->Opens;
+  }
+  dialogs->Free(&dialog);
+}
+
+/* Every entry of every sub-block, by the sub-blocks' entry counts in block order. */
+static int32_t CountEntriesSet(const TPluginDlgMgrBlock* dm) {
+  static const int32_t counts[26] = {11, 9, 15, 17, 11, 19, 17, 12, 32, 46, 24, 19, 7,
+                                     8,  15, 25, 10, 15, 16, 8,  22, 12, 16, 16, 27, 32};
+  const unsigned char* fields = (const unsigned char*)dm + sizeof(int32_t);
+  int32_t set = 0;
+  for (int i = 0; i < 26; ++i) {
+    const unsigned char* sub = NULL;
+    memcpy(&sub, fields + sizeof(void*) * (size_t)i, sizeof sub);
+    for (int32_t e = 0; sub && e < counts[i]; ++e) {
+      void* entry = NULL;
+      memcpy(&entry, sub + sizeof(int32_t) + sizeof(void*) * (size_t)e, sizeof entry);
+      set += entry != NULL;
+    }
+  }
+  return set;
+}
 
 static void Check(int passed) {
   if (Current->Checks < TP_DIALOGS_MAX_CHECKS)
@@ -39,6 +79,7 @@ static int32_t Run(TPluginMainBlock* main) {
   Current = (TDialogsScenario*)main->GetBlock(TP_DIALOGS_SCENARIO_BLOCK);
   if (!dm || !Current)
     return -1;
+  Manager = dm;
   TPluginDlgMgrFormBlock* forms = dm->FormBlock;
   TPluginDlgMgrButtonBlock* buttons = dm->ButtonBlock;
   TPluginDlgMgrPopupMenuBlock* menus = dm->PopupMenuBlock;
@@ -47,6 +88,7 @@ static int32_t Run(TPluginMainBlock* main) {
   void* ok = NULL;
   void* cancel = NULL;
   void* menu = NULL;
+  void* open = NULL;
   Check(dm->BlockVersion == 1 && forms->BlockVersion == 1 && buttons->BlockVersion == 1 &&
         menus->BlockVersion == 1);
   Check(forms->New(&form, u"Dialogs") == PLUGIN_TRUE && form != NULL);
@@ -59,6 +101,11 @@ static int32_t Run(TPluginMainBlock* main) {
   Check(buttons->New(&cancel, form, u"Cancel") == PLUGIN_TRUE && cancel != NULL && cancel != ok);
   Check(buttons->SetModalResult(cancel, PLUGIN_DM_MODAL_CANCEL) == PLUGIN_TRUE);
   Check(buttons->SetLeft(cancel, 200) == PLUGIN_TRUE);
+  Current->EntriesSet = CountEntriesSet(dm);
+  Check(Current->EntriesSet == 461);
+  Check(buttons->New(&open, form, u"Open...") == PLUGIN_TRUE && open != NULL);
+  Check(buttons->SetLeft(open, 100) == PLUGIN_TRUE);
+  Check(buttons->SetClickHandler(open, OpenClicked) == PLUGIN_TRUE);
   Check(menus->New(&menu, form) == PLUGIN_TRUE && menu != NULL);
   Check(menus->AddMenuItem(&menu, u"First", PickedFirst) == 0);
   Check(menus->AddMenuItem(&menu, u"Second", PickedSecond) == 1);
@@ -71,9 +118,36 @@ static int32_t Run(TPluginMainBlock* main) {
   Current->Shown = forms->Show(form);
   Check(menus->Free(&menu) == PLUGIN_TRUE && menu == NULL);
   Check(buttons->Free(&cancel) == PLUGIN_TRUE && buttons->Free(&ok) == PLUGIN_TRUE);
+  Check(buttons->Free(&open) == PLUGIN_TRUE);
   Check(forms->Free(&form) == PLUGIN_TRUE && form == NULL);
   Check(forms->Free(&form) == -1);
   return 0;
+}
+
+/* Resources: 1 a red 4 x 3 PNG, 2 an SVG square as UTF-8 text with a byte-order mark, 3 a
+ * damaged PNG (cut short), 4 claims more bytes than any host takes; "glyph" names resource 1. */
+static const unsigned char RedPng[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x3B, 0x96, 0x39, 0x91, 0x00,
+    0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x47, 0x0C, 0x38,
+    0x39, 0x00, 0xF5, 0x31, 0x0B, 0xF5, 0x35, 0x7B, 0xFB, 0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+    0x44, 0xAE, 0x42, 0x60, 0x82};
+static const char SquareSvg[] =
+    "\xEF\xBB\xBF<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">\n"
+    "<rect width=\"16\" height=\"16\" fill=\"#0000ff\"/>\n</svg>\n";
+
+VELMIRA_PLUGIN_EXPORT const void* PLGGetResource(uint32_t type, uint32_t id, const char* name, uint64_t* size) {
+  if (type != PLUGIN_RESOURCE_RCDATA || !size)
+    return NULL;
+  if (name)
+    id = strcmp(name, "glyph") == 0 ? 1 : 0;
+  switch (id) {
+  case 1: *size = sizeof RedPng; return RedPng;
+  case 2: *size = sizeof SquareSvg - 1; return SquareSvg;
+  case 3: *size = 40; return RedPng;
+  case 4: *size = (uint64_t)1 << 40; return RedPng;
+  default: return NULL;
+  }
 }
 
 VELMIRA_PLUGIN_EXPORT int32_t PLGMain(const char* name, int32_t selector, TPluginMainBlock* main) {

@@ -37,6 +37,10 @@ public:
   bool ShowValue() const { return FShowValue; }
   void SetShowValue(bool value);
   const TOVTValueRange& ValueRange() const { return FValueRange; }
+  // The range the angle is kept in as a position (0 to 360 at first): it decides where the
+  // dial's first value 0 points, not which angles it can take.
+  void SetMin(double value) { FValueRange.SetMin(value); }
+  void SetMax(double value) { FValueRange.SetMax(value); }
 
   // After each change of the value (at once while tracking), and once more at the release when
   // the value differs from the value at the press.

@@ -7,7 +7,8 @@ double TOVTValueRange::Normalized(double value) const {
   if (FFrequency > 0) {
     value = FMin + std::nearbyint((value - FMin) / FFrequency) * FFrequency;
   }
-  return std::clamp(value, FMin, FMax);
+  // A reversed range keeps the value at its minimum.
+  return std::max(std::min(value, FMax), FMin);
 }
 
 void TOVTValueRange::SetValue(double value) {
@@ -35,7 +36,27 @@ double TOVTValueRange::RelativeValue() const {
   return span > 0 ? (FValue - FMin) / span : 0.0;
 }
 
-void TOVTValueRange::SetRelativeValue(double value) { SetValue(FMin + value * (FMax - FMin)); }
+void TOVTValueRange::SetRelativeValue(double value) {
+  if (FMax > FMin) {
+    SetValue(FMin + value * (FMax - FMin));
+  }
+}
+
+void TOVTValueRange::SetMin(double value) {
+  if (std::isnan(value)) {
+    return;
+  }
+  FMin = value;
+  SetValue(FValue);
+}
+
+void TOVTValueRange::SetMax(double value) {
+  if (std::isnan(value)) {
+    return;
+  }
+  FMax = value;
+  SetValue(FValue);
+}
 
 void TOVTValueRange::SetFrequency(double value) {
   FFrequency = std::max(value, 0.0);

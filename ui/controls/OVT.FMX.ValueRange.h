@@ -19,8 +19,12 @@ public:
   double Value() const { return FValue; }
   // Not a number is ignored.
   void SetValue(double value);
+  // Moves one bound; the value is kept within the bounds again.
+  void SetMin(double value);
+  void SetMax(double value);
   // (Value - Min) / (Max - Min), or 0 for an empty span.
   double RelativeValue() const;
+  // Nothing for an empty span.
   void SetRelativeValue(double value);
   double Frequency() const { return FFrequency; }
   // Negative values count as 0 (no step); the value is snapped again.

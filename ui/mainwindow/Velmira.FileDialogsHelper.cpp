@@ -1,11 +1,15 @@
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 
 #include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "plugins/Core.Plugin.h"
+#include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -176,6 +180,33 @@ IDocumentSaveDialog& TFileDialogsHelper::DocumentSaveDialog() {
   IDocumentSaveDialog& dialog = FFileDialogs->SaveDialog();
   dialog.SetFilter(GetSaveDialogFilter());
   return dialog;
+}
+
+bool TFileDialogsHelper::ShowFileDialog(TFileDialogRequest& request) {
+  bool chosen = false;
+  TMainThread::Synchronize([&] {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.Title.isEmpty())
+      dialog.setWindowTitle(request.Title);
+    const QString dir = request.InitialDir.isEmpty()
+                            ? (request.Save ? GetSaveDialogInitialDir() : GetOpenDialogInitialDir())
+                            : request.InitialDir;
+    if (!dir.isEmpty())
+      dialog.setDirectory(dir);
+    const QStringList nameFilters = ToNameFilters(request.Filter);
+    if (!nameFilters.isEmpty())
+      dialog.setNameFilters(nameFilters);
+    dialog.setDefaultSuffix(request.DefaultExt);
+    if (!request.FileName.isEmpty())
+      dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return;
+    request.FileName = dialog.selectedFiles().constFirst();
+    chosen = true;
+  });
+  return chosen;
 }
 
 void RegisterFileDialogsHelperTypes() {

@@ -51,6 +51,7 @@ public:
   // The main window's dialogs, their filters brought up to the plug-ins registered now.
   IDocumentOpenDialog& DocumentOpenDialog() override;
   IDocumentSaveDialog& DocumentSaveDialog();
+  bool ShowFileDialog(TFileDialogRequest& request) override;
 
 private:
   QString BuildFilter(TPluginKind kind, const QString& allFormatsText);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace DlgMgrFakes {
@@ -177,6 +178,153 @@ public:
   TPluginClickHandler Changed;
 };
 
+// An angle dial: the angle as set, the handler on a change.
+class TFakeAngleEdit : public TFakeWidget<IPluginAngleEdit> {
+public:
+  TFakeAngleEdit() : TFakeWidget<IPluginAngleEdit>(QSize(28, 30)) {}
+  void SetValue(float degrees) override {
+    if (degrees == Value)
+      return;
+    Value = degrees;
+    if (Changed)
+      Changed();
+  }
+  float GetValue() override { return Value; }
+  void SetMin(double value) override { Min = value; }
+  void SetMax(double value) override { Max = value; }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  float Value = 0;
+  double Min = 0, Max = 360;
+  TPluginClickHandler Changed;
+};
+
+class TFakeColorPanel : public TFakeWidget<IPluginColorPanel> {
+public:
+  TFakeColorPanel() : TFakeWidget<IPluginColorPanel>(QSize(42, 22)) {}
+  void SetColor(uint32_t color) override { Color = color; }
+  uint32_t GetColor() override { return Color; }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  uint32_t Color = 0xFFFFFFFFu;
+  TPluginClickHandler Changed;
+};
+
+// A file dialog whose Show answers with Chosen (a file) or cancels when it is empty.
+template <class TInterface>
+class TFakeFileDialog : public TInterface, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetTitle(const QString& title) override { Title = title; }
+  void SetFileName(const QString& fileName) override { FileName = fileName; }
+  QString GetFileName() override { return FileName; }
+  void SetInitialDir(const QString& dir) override { InitialDir = dir; }
+  void SetDefaultExt(const QString& extension) override { DefaultExt = extension; }
+  void AddExt(const QString& caption, const QString& extension) override { Types.push_back({caption, extension}); }
+  QString GetFilter() override { return {}; }
+  bool Show() override {
+    ++Shown;
+    if (Chosen.isEmpty())
+      return false;
+    FileName = Chosen;
+    return true;
+  }
+
+  QString Title, FileName, InitialDir, DefaultExt, Chosen;
+  std::vector<std::pair<QString, QString>> Types;
+  int Shown = 0;
+};
+using TFakeOpenDialog = TFakeFileDialog<IPluginOpenDialog>;
+using TFakeSaveDialog = TFakeFileDialog<IPluginSaveDialog>;
+
+// An image that keeps what it was told to draw.
+class TFakeImage : public TFakeWidget<IPluginImage> {
+public:
+  TFakeImage() : TFakeWidget<IPluginImage>(QSize(105, 105)) {}
+  void SetSize(QSize size) override {
+    Size = size;
+    ++SizeChanges;
+  }
+  void SetPixel(int32_t x, int32_t y, uint32_t color) override { Pixels.push_back({QPoint(x, y), color}); }
+  uint32_t GetPixel(int32_t, int32_t) override { return Pixels.empty() ? 0 : Pixels.back().second; }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  void SetCursor(TPluginCursor cursor) override { Cursor = cursor; }
+  void SetMouseDownHandler(TPluginMouseHandler handler) override { MouseDown = std::move(handler); }
+  void SetMouseMoveHandler(TPluginMouseHandler) override {}
+  void SetMouseUpHandler(TPluginMouseHandler) override {}
+  void Repaint() override {}
+  void LoadBitmap(const QString& fileName) override { Loaded = fileName; }
+  void LoadBitmapData(const QByteArray&) override {}
+  void DrawLine(QPoint from, QPoint to, int32_t width, uint32_t color, bool antiAlias) override {
+    Lines.push_back({from, to});
+    LastWidth = width;
+    LastColor = color;
+    LastAntiAlias = antiAlias;
+  }
+  void DrawLines(const std::vector<QPoint>& points, int32_t width, uint32_t color, bool antiAlias) override {
+    Polylines.push_back(points);
+    LastWidth = width;
+    LastColor = color;
+    LastAntiAlias = antiAlias;
+  }
+  void DrawRect(QPoint, QPoint, uint32_t) override {}
+  void DrawRoundRect(QPoint, QPoint, QPoint, uint32_t) override {}
+  void FloodFill(QPoint, uint32_t) override {}
+  void Clear() override {}
+  void CenterBitmap() override { Wrap = TPluginImageWrap::Center; }
+  QSize GetBitmapSize() override { return Bitmap; }
+  void SetBitmapSize(QSize size) override { Bitmap = size; }
+  int32_t GetBitmapBpp() override { return 4; }
+  void SetBitmapLocked(bool value) override { Locked = value; }
+  void* GetBitmapScanline(int32_t) override { return Locked ? &Row : nullptr; }
+  void SetStretch(bool value) override { Wrap = value ? TPluginImageWrap::Stretch : TPluginImageWrap::Fit; }
+  bool GetStretch() override { return Wrap == TPluginImageWrap::Stretch; }
+  TPluginImageWrap GetWrap() override { return Wrap; }
+  void SetSizeChangedHandler(TPluginClickHandler handler) override { SizeChanged = std::move(handler); }
+
+  std::vector<std::pair<QPoint, uint32_t>> Pixels;
+  std::vector<std::pair<QPoint, QPoint>> Lines;
+  std::vector<std::vector<QPoint>> Polylines;
+  int32_t LastWidth = 0;
+  uint32_t LastColor = 0;
+  bool LastAntiAlias = false, Locked = false;
+  int SizeChanges = 0;
+  QSize Bitmap;
+  QString Loaded;
+  uint32_t Row = 0;
+  TPluginImageWrap Wrap = TPluginImageWrap::Fit;
+  TPluginCursor Cursor = TPluginCursor::Default;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+  TPluginMouseHandler MouseDown;
+  TPluginClickHandler SizeChanged;
+};
+
+class TFakeListView : public TFakeWidget<IPluginListView> {
+public:
+  TFakeListView() : TFakeWidget<IPluginListView>(QSize(250, 150)) {}
+  void SetItemSize(QSize size) override { ItemSize = size; }
+  int32_t GetItemIndex() override { return Index; }
+  void SetItemIndex(int32_t index) override { Index = index; }
+  void AddItem(const QString& name) override { Items.push_back(name); }
+  int32_t GetItemCount() override { return int32_t(Items.size()); }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+  void AddIcon(const QByteArray& data) override { Icons.push_back(data); }
+  void AddIconFile(const QString&) override {}
+  void SetStyle(TPluginListViewStyle style) override { Style = style; }
+  TPluginListViewStyle GetStyle() override { return Style; }
+  void ClearItems() override { Items.clear(); }
+  void SetCursor(TPluginCursor) override {}
+  void SetColumns(int32_t columns) override { Columns = columns; }
+
+  std::vector<QString> Items;
+  std::vector<QByteArray> Icons;
+  int32_t Index = -1, Columns = 0;
+  QSize ItemSize;
+  TPluginListViewStyle Style = TPluginListViewStyle::Icon;
+  TPluginClickHandler Changed;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -264,6 +412,30 @@ public:
     SpinEdits.push_back(std::make_shared<TFakeSpinEdit>());
     return SpinEdits.back();
   }
+  std::shared_ptr<IPluginAngleEdit> CreateAngleEdit() override {
+    AngleEdits.push_back(std::make_shared<TFakeAngleEdit>());
+    return AngleEdits.back();
+  }
+  std::shared_ptr<IPluginColorPanel> CreateColorPanel() override {
+    ColorPanels.push_back(std::make_shared<TFakeColorPanel>());
+    return ColorPanels.back();
+  }
+  std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() override {
+    OpenDialogs.push_back(std::make_shared<TFakeOpenDialog>());
+    return OpenDialogs.back();
+  }
+  std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() override {
+    SaveDialogs.push_back(std::make_shared<TFakeSaveDialog>());
+    return SaveDialogs.back();
+  }
+  std::shared_ptr<IPluginImage> CreateImage() override {
+    Images.push_back(std::make_shared<TFakeImage>());
+    return Images.back();
+  }
+  std::shared_ptr<IPluginListView> CreateListView() override {
+    ListViews.push_back(std::make_shared<TFakeListView>());
+    return ListViews.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -275,6 +447,12 @@ public:
   std::vector<std::shared_ptr<TFakeTrackbar>> Trackbars;
   std::vector<std::shared_ptr<TFakeTrackbarEdit>> TrackbarEdits;
   std::vector<std::shared_ptr<TFakeSpinEdit>> SpinEdits;
+  std::vector<std::shared_ptr<TFakeAngleEdit>> AngleEdits;
+  std::vector<std::shared_ptr<TFakeColorPanel>> ColorPanels;
+  std::vector<std::shared_ptr<TFakeOpenDialog>> OpenDialogs;
+  std::vector<std::shared_ptr<TFakeSaveDialog>> SaveDialogs;
+  std::vector<std::shared_ptr<TFakeImage>> Images;
+  std::vector<std::shared_ptr<TFakeListView>> ListViews;
 };
 
 }  // namespace DlgMgrFakes

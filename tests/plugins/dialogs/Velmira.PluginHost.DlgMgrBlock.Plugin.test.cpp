@@ -5,6 +5,7 @@
 #include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 
+#include <string>
 #include <thread>
 
 namespace DlgMgrPluginTests {
@@ -20,8 +21,16 @@ public:
       Form->OnShow = [this] {
         ShownOn = std::this_thread::get_id();
         Menus.at(0)->Items.at(1).Handler();
+        Buttons.at(2)->Click();
         Buttons.at(0)->Click();
       };
+    return made;
+  }
+
+  // The user picks this file in the Open button's dialog.
+  std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() override {
+    std::shared_ptr<IPluginOpenDialog> made = TFakeFormFactory::CreateOpenDialog();
+    OpenDialogs.back()->Chosen = QStringLiteral("/home/user/Pictures/chosen.png");
     return made;
   }
 
@@ -40,7 +49,13 @@ protected:
   }
 
   void ExpectTheDialogWasAnsweredAndFreed() {
-    EXPECT_EQ(FRun.Checks, 23);
+    EXPECT_EQ(FRun.Checks, 28);
+    EXPECT_EQ(FRun.EntriesSet, 461);
+    EXPECT_EQ(FRun.Opens, 1);
+    EXPECT_EQ(std::u16string(FRun.Opened), u"/home/user/Pictures/chosen.png");
+    ASSERT_EQ(FForms->OpenDialogs.size(), 1u);
+    EXPECT_EQ(FForms->OpenDialogs[0]->Types.size(), 2u);
+    EXPECT_EQ(FForms->OpenDialogs[0]->Releases(), 1);
     for (int32_t i = 0; i < FRun.Checks && i < TP_DIALOGS_MAX_CHECKS; ++i)
       EXPECT_EQ(FRun.Passed[i], 1) << "check " << i;
     EXPECT_EQ(FRun.Shown, PLUGIN_TRUE);
@@ -50,7 +65,7 @@ protected:
     EXPECT_EQ(FForms->Form->Title, QStringLiteral("Dialogs"));
     EXPECT_EQ(FForms->Form->Shown, 1);
     EXPECT_EQ(FForms->Form->Releases(), 1);
-    ASSERT_EQ(FForms->Buttons.size(), 2u);
+    ASSERT_EQ(FForms->Buttons.size(), 3u);
     EXPECT_EQ(FForms->Buttons[0]->ModalResult, TPluginModalResult::OK);
     EXPECT_EQ(FForms->Buttons[1]->ModalResult, TPluginModalResult::Cancel);
     for (const auto& button : FForms->Buttons)

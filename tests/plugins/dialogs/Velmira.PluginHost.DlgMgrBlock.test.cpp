@@ -91,9 +91,9 @@ TEST_F(PluginDlgMgrBlock, AKindNotMadeYetFailsEveryEntryWithALine) {
   EXPECT_EQ(label->New(&control, NewForm(), u"x"), 0);
   EXPECT_EQ(control, reinterpret_cast<void*>(5));
   EXPECT_EQ(Errors("{TPluginDlgMgrLabelBlockFactory} Entry 0: not available"), 1);
-  auto last = reinterpret_cast<intptr_t (*)()>(Block().ImageBlock->Entries[45]);
+  auto last = reinterpret_cast<intptr_t (*)()>(Block().ZoomablePreviewPanelBlock->Entries[26]);
   EXPECT_EQ(last(), 0);
-  EXPECT_EQ(Errors("{TPluginDlgMgrImageBlockFactory} Entry 45"), 1);
+  EXPECT_EQ(Errors("{TPluginDlgMgrZoomablePreviewPanelBlockFactory} Entry 26"), 1);
 }
 
 TEST_F(PluginDlgMgrBlock, HandlesCarrySignExtendedIdsThatNeverRestart) {

@@ -7,7 +7,10 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -236,4 +239,41 @@ TEST_F(FileDialogsHelper, IterativeNameFailsWhenEveryNumberIsTaken) {
     EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("art_99999.vmd"))) << e.what();
   }
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("art_123456789.vmd")));
+}
+
+// A plug-in's dialog through the real QFileDialog: its types, its folder, the chosen file.
+TEST_F(FileDialogsHelper, APluginsFileDialogOffersItsTypesAndHandsBackTheChosenFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Touch(dir.filePath(QStringLiteral("a.png")));
+  TFileDialogRequest request;
+  request.Title = QStringLiteral("Load texture");
+  request.InitialDir = dir.path();
+  request.Filter = QStringLiteral("Pictures|*.png|All|*.*");
+  QStringList filters;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    title = dialog->windowTitle();
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    dialog->selectFile(dir.filePath(QStringLiteral("a.png")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(Helper->ShowFileDialog(request));
+  EXPECT_EQ(request.FileName, dir.filePath(QStringLiteral("a.png")));
+  EXPECT_EQ(filters, QStringList({QStringLiteral("Pictures (*.png)"), QStringLiteral("All (*.*)")}));
+  EXPECT_EQ(title, QStringLiteral("Load texture"));
+
+  request.Save = true;
+  request.FileName = QStringLiteral("kept.png");
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->reject();
+  });
+  EXPECT_FALSE(Helper->ShowFileDialog(request));
+  EXPECT_EQ(request.FileName, QStringLiteral("kept.png"));
 }

@@ -5,7 +5,15 @@
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "ui/controls/OVT.FMX.Styles.h"
+#include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.FileDialogs.h"
+#include "ui/dialogs/plugin/PluginFormUnit.AngleEdit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Button.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ColorPanel.h"
+#include "ui/dialogs/plugin/PluginFormUnit.FileDialog.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Image.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ListView.h"
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
@@ -19,6 +27,7 @@ std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
     TLog<TPluginFormFactory>::Warning("There already exists a form instance");
     return nullptr;
   }
+  TMainThread::Synchronize([&] { FPictures->Clear(); });
   return std::make_shared<TPluginForm>();
 }
 
@@ -39,6 +48,48 @@ std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
 }
 
 std::shared_ptr<IPluginSpinEdit> TPluginFormFactory::CreateSpinEdit() { return std::make_shared<TPluginSpinEdit>(); }
+
+TPluginFormFactory::TPluginFormFactory(std::shared_ptr<IColorDialog> colorDialog,
+                                       std::shared_ptr<IFileDialogsHelper> fileDialogs)
+    : FColorDialog(std::move(colorDialog)), FFileDialogs(std::move(fileDialogs)) {}
+
+namespace {
+
+template <class TService>
+std::shared_ptr<TService> ProgramService(std::shared_ptr<TService>& given) {
+  if (!given) {
+    TContainer& container = GlobalContainer();
+    if (container.IsBuilt() && !container.IsReleased() && container.HasService<TService>())
+      given = container.Resolve<TService>();
+  }
+  return given;
+}
+
+}  // namespace
+
+std::shared_ptr<IColorDialog> TPluginFormFactory::ColorDialog() { return ProgramService(FColorDialog); }
+
+std::shared_ptr<IFileDialogsHelper> TPluginFormFactory::FileDialogs() { return ProgramService(FFileDialogs); }
+
+std::shared_ptr<IPluginAngleEdit> TPluginFormFactory::CreateAngleEdit() { return std::make_shared<TPluginAngleEdit>(); }
+
+std::shared_ptr<IPluginColorPanel> TPluginFormFactory::CreateColorPanel() {
+  return std::make_shared<TPluginColorPanel>(ColorDialog());
+}
+
+std::shared_ptr<IPluginOpenDialog> TPluginFormFactory::CreateOpenDialog() {
+  return std::make_shared<TPluginOpenDialog>(FileDialogs());
+}
+
+std::shared_ptr<IPluginSaveDialog> TPluginFormFactory::CreateSaveDialog() {
+  return std::make_shared<TPluginSaveDialog>(FileDialogs());
+}
+
+std::shared_ptr<IPluginImage> TPluginFormFactory::CreateImage() { return std::make_shared<TPluginImage>(); }
+
+std::shared_ptr<IPluginListView> TPluginFormFactory::CreateListView() {
+  return std::make_shared<TPluginListView>(FPictures);
+}
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

@@ -2,9 +2,19 @@
 // Makes the controls of plug-in dialogs for the dialog manager, one form at a time.
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
+
+#include <memory>
+
+class IColorDialog;
+class IFileDialogsHelper;
 
 class TPluginFormFactory : public IPluginFormFactory {
 public:
+  // The program's colour and file dialogs, resolved from the program's container when none are
+  // given; without them a colour panel's click does nothing and a file dialog's Show fails.
+  TPluginFormFactory() = default;
+  TPluginFormFactory(std::shared_ptr<IColorDialog> colorDialog, std::shared_ptr<IFileDialogsHelper> fileDialogs);
   // Null while a form exists, after the warning "{TPluginFormFactory} There already exists a
   // form instance".
   std::shared_ptr<IPluginForm> CreateForm() override;
@@ -15,7 +25,22 @@ public:
   std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
   std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
   std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override;
+  std::shared_ptr<IPluginAngleEdit> CreateAngleEdit() override;
+  std::shared_ptr<IPluginColorPanel> CreateColorPanel() override;
+  std::shared_ptr<IPluginOpenDialog> CreateOpenDialog() override;
+  std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() override;
+  std::shared_ptr<IPluginImage> CreateImage() override;
+  std::shared_ptr<IPluginListView> CreateListView() override;
   bool IsDarkStyle() override;
+
+private:
+  std::shared_ptr<IColorDialog> ColorDialog();
+  std::shared_ptr<IFileDialogsHelper> FileDialogs();
+
+  std::shared_ptr<IColorDialog> FColorDialog;
+  std::shared_ptr<IFileDialogsHelper> FFileDialogs;
+  // The pictures of the dialog's controls, emptied for every new form.
+  std::shared_ptr<TPluginImageList> FPictures = std::make_shared<TPluginImageList>();
 };
 
 // Registers the factory as the program's IPluginFormFactory (a singleton).
