@@ -776,10 +776,30 @@ typedef struct TPluginDlgMgrColorPanelBlock {
   TPluginDlgMgrEntry Entries[11];
 } TPluginDlgMgrColorPanelBlock;
 
+/* Drop-down lists of texts, 145 wide, showing 10 rows at once. SetItem appends (a text already
+ * in the list is added again); GetItemIndex answers -1 when nothing is selected; an index
+ * outside the list fails with a log line. */
 typedef struct TPluginDlgMgrComboBoxBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr);
-  TPluginDlgMgrEntry Entries[18];
+  TPluginBool (*New)(void** DMComboBoxPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMComboBoxPtr);
+  int32_t (*GetTop)(void* DMComboBoxPtr);
+  TPluginBool (*SetTop)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMComboBoxPtr);
+  TPluginBool (*SetLeft)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMComboBoxPtr);
+  TPluginBool (*SetWidth)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMComboBoxPtr);
+  TPluginBool (*GetEnabled)(void* DMComboBoxPtr);
+  TPluginBool (*SetEnabled)(void* DMComboBoxPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMComboBoxPtr);
+  TPluginBool (*SetVisible)(void* DMComboBoxPtr, TPluginBool Visible);
+  int32_t (*GetItemIndex)(void* DMComboBoxPtr); /* -1 on failure */
+  TPluginBool (*SetItemIndex)(void* DMComboBoxPtr, int32_t NewIndex);
+  const char16_t* (*GetItem)(void* DMComboBoxPtr, int32_t ItemIndex);
+  TPluginBool (*SetItem)(void* DMComboBoxPtr, const char16_t* NewItem);
+  int32_t (*GetItemCount)(void* DMComboBoxPtr); /* -1 on failure */
+  TPluginBool (*SetChangedHandler)(void* DMComboBoxPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrComboBoxBlock;
 
 typedef struct TPluginDlgMgrEditBlock {
@@ -1113,6 +1133,8 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarBlock, SetVislble, 100);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarEditBlock, SetChangedHandler, 124);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrSpinEditBlock, GetValue, 76);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFloatSpinEditBlock, SetChangedHandler, 92);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrComboBoxBlock, GetItemIndex, 108);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrComboBoxBlock, SetChangedHandler, 148);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

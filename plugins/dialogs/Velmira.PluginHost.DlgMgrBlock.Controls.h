@@ -139,6 +139,30 @@ public:
   virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
 };
 
+// A drop-down list of texts. The changed handler runs when the selection changes: on the
+// user's choice (main thread) and on a SetItemIndex that changes it (on the caller's thread,
+// before the call returns).
+class IPluginCombobox : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // -1 selects nothing; raises for an index outside -1 .. count - 1.
+  virtual void SetItemIndex(int32_t index) = 0;
+  virtual int32_t GetItemIndex() = 0;
+  // Appends, keeping the selection.
+  virtual void AddItem(const QString& text) = 0;
+  // Raises for an index outside the list.
+  virtual QString GetItem(int32_t index) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -184,6 +208,7 @@ public:
   virtual std::shared_ptr<IPluginTrackbar> CreateTrackbar() = 0;
   virtual std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() = 0;
   virtual std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() = 0;
+  virtual std::shared_ptr<IPluginCombobox> CreateCombobox() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

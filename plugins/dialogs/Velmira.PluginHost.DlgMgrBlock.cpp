@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ButtonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckboxSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ComboboxSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FormSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
@@ -23,6 +24,8 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::Form] = std::make_unique<TPluginDlgMgrFormBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Button] = std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Combobox] =
+      std::make_unique<TPluginDlgMgrComboboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
       std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);

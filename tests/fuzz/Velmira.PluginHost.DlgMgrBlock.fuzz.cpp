@@ -1,5 +1,5 @@
 // The dialog-manager block as a hostile library uses it: the input is a series of calls of the
-// form, popup-menu, button, check-box, radio-button, track-bar, number-field and misc entries (a selector byte, then handles, numbers and texts as
+// form, popup-menu, button, check-box, radio-button, track-bar, number-field, combo-box and misc entries (a selector byte, then handles, numbers and texts as
 // tests/fuzz/PluginFuzzCalls.h reads them). A handle is null, a garbage number, one the block
 // handed out (live, freed, or of another kind) or a pointer-sized pattern that is no ID. Out
 // pointers may be null. Whatever the calls, each answers one of its entry's values, and
@@ -57,6 +57,43 @@ void Check(bool ok) {
     std::abort();
 }
 
+// The combo box's entries: an index outside the list fails, a list never shrinks.
+void CallCombobox(TFuzzState& s) {
+  TPluginDlgMgrComboBoxBlock& combo = *s.Block->ComboBoxBlock;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* v = nullptr;
+  switch (c.Byte() % 4) {
+    case 0: {
+      void** out = s.Out(v);
+      Check(IsBool(combo.New(out, s.Handle())));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 1: Check(IsBool(combo.Free(s.Out(v)))); break;
+    case 2: {
+      void* h = s.Handle();
+      const int32_t before = combo.GetItemCount(h);
+      Check(IsBool(combo.SetItem(h, c.Text())));
+      Check(before < 0 || combo.GetItemCount(h) >= before);
+      const char16_t* text = combo.GetItem(h, s.Int());
+      if (text)
+        QString::fromUtf16(text);
+      break;
+    }
+    default: {
+      void* h = s.Handle();
+      const int32_t index = s.Int();
+      if (combo.SetItemIndex(h, index))
+        Check(combo.GetItemIndex(h) == index);
+      Check(combo.GetItemIndex(h) >= -1);
+      Check(IsBool(combo.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      Check(IsBool(combo.SetVisible(h, s.Int())) && IsBool(combo.SetWidth(h, s.Int())));
+      break;
+    }
+  }
+}
+
 void Call(TFuzzState& s) {
   TPluginDlgMgrFormBlock& form = *s.Block->FormBlock;
   TPluginDlgMgrPopupMenuBlock& menu = *s.Block->PopupMenuBlock;
@@ -67,7 +104,7 @@ void Call(TFuzzState& s) {
   TPluginDlgMgrTrackBarEditBlock& bar = *s.Block->TrackBarEditBlock;
   TPluginFuzzCalls& c = *s.Calls;
   void* v = nullptr;
-  switch (c.Byte() % 32) {
+  switch (c.Byte() % 33) {
     case 0: {
       void** out = s.Out(v);
       const char16_t* caption = c.Text();
@@ -270,6 +307,7 @@ void Call(TFuzzState& s) {
       Check(IsBool(real.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
       break;
     }
+    case 32: CallCombobox(s); break;
     default: {
       const int32_t value = s.Int();
       Check(misc.DpiScaleValue(value) == value);
@@ -312,5 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(bar->Releases() == 1);
   for (const auto& edit : forms->SpinEdits)
     Check(edit->Releases() == 1);
+  for (const auto& combo : forms->Comboboxes)
+    Check(combo->Releases() == 1);
   return 0;
 }

@@ -177,6 +177,34 @@ public:
   TPluginClickHandler Changed;
 };
 
+// A drop-down list: an index outside -1 .. count - 1 raises, a changed selection calls back.
+class TFakeCombobox : public TFakeWidget<IPluginCombobox> {
+public:
+  TFakeCombobox() : TFakeWidget<IPluginCombobox>(QSize(145, 22)) {}
+  void SetItemIndex(int32_t index) override {
+    if (index < -1 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The list has no item at this index");
+    if (index == Index)
+      return;
+    Index = index;
+    if (Changed)
+      Changed();
+  }
+  int32_t GetItemIndex() override { return Index; }
+  void AddItem(const QString& text) override { Items.push_back(text); }
+  QString GetItem(int32_t index) override {
+    if (index < 0 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The list has no item at this index");
+    return Items[std::size_t(index)];
+  }
+  int32_t GetItemCount() override { return int32_t(Items.size()); }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  std::vector<QString> Items;
+  int32_t Index = -1;
+  TPluginClickHandler Changed;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -264,6 +292,10 @@ public:
     SpinEdits.push_back(std::make_shared<TFakeSpinEdit>());
     return SpinEdits.back();
   }
+  std::shared_ptr<IPluginCombobox> CreateCombobox() override {
+    Comboboxes.push_back(std::make_shared<TFakeCombobox>());
+    return Comboboxes.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -275,6 +307,7 @@ public:
   std::vector<std::shared_ptr<TFakeTrackbar>> Trackbars;
   std::vector<std::shared_ptr<TFakeTrackbarEdit>> TrackbarEdits;
   std::vector<std::shared_ptr<TFakeSpinEdit>> SpinEdits;
+  std::vector<std::shared_ptr<TFakeCombobox>> Comboboxes;
 };
 
 }  // namespace DlgMgrFakes

@@ -7,6 +7,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Button.h"
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Combobox.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
 #include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
@@ -39,6 +40,8 @@ std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
 }
 
 std::shared_ptr<IPluginSpinEdit> TPluginFormFactory::CreateSpinEdit() { return std::make_shared<TPluginSpinEdit>(); }
+
+std::shared_ptr<IPluginCombobox> TPluginFormFactory::CreateCombobox() { return std::make_shared<TPluginCombobox>(); }
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

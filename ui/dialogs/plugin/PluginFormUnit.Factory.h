@@ -15,6 +15,7 @@ public:
   std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
   std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
   std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override;
+  std::shared_ptr<IPluginCombobox> CreateCombobox() override;
   bool IsDarkStyle() override;
 };
 
