@@ -3,6 +3,7 @@
 // of the document flattened or of one layer, optionally cropped to the selection's bounds, and
 // its rows as 8-bit B, G, R, A pixels with straight alpha.
 
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
 #include "plugins/velmira_plugin.h"
 
 #include <QRect>
@@ -12,9 +13,6 @@
 
 class TPluginDlgMgrSession;
 
-// The picture the panel shows: 0 NoImpastoRGB, 1 ImpastoRGB, 2 NoImpastoRGBA, 3 ImpastoRGBA
-// (bit 0 impasto shading, bit 1 alpha channel).
-enum class TPluginFlattenMode : int32_t { NoImpastoRGB, ImpastoRGB, NoImpastoRGBA, ImpastoRGBA };
 
 // Options of PreviewInitEx.
 inline constexpr uint32_t PluginPreviewFlatten = 1;

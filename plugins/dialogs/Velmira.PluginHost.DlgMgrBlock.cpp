@@ -7,9 +7,11 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FormSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PreviewPanelSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ZoomablePreviewPanelSubBlock.h"
 
 #include <cstring>
 
@@ -24,6 +26,10 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::Form] = std::make_unique<TPluginDlgMgrFormBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Button] = std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::PreviewPanel] =
+      std::make_unique<TPluginDlgMgrPreviewPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::ZoomablePreviewPanel] =
+      std::make_unique<TPluginDlgMgrZoomablePreviewPanelBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Combobox] =
       std::make_unique<TPluginDlgMgrComboboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =

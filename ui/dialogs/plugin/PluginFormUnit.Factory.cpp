@@ -10,8 +10,12 @@
 #include "ui/dialogs/plugin/PluginFormUnit.Combobox.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+#include "ui/dialogs/plugin/PluginFormUnit.PreviewPanel.h"
 #include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
+
+TPluginFormFactory::TPluginFormFactory(std::vector<std::shared_ptr<IPreferences>> preferences)
+    : FPreferences(preferences.empty() ? nullptr : preferences.back()) {}
 
 std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
   bool exists = false;
@@ -42,6 +46,10 @@ std::shared_ptr<IPluginTrackbarEdit> TPluginFormFactory::CreateTrackbarEdit() {
 std::shared_ptr<IPluginSpinEdit> TPluginFormFactory::CreateSpinEdit() { return std::make_shared<TPluginSpinEdit>(); }
 
 std::shared_ptr<IPluginCombobox> TPluginFormFactory::CreateCombobox() { return std::make_shared<TPluginCombobox>(); }
+
+std::shared_ptr<IPluginPreviewPanel> TPluginFormFactory::CreatePreviewPanel() {
+  return std::make_shared<TPluginPreviewPanel>(FPreferences);
+}
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;
