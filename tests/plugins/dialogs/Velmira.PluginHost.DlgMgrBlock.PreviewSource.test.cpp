@@ -1,7 +1,9 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PreviewSource.h"
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Session.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
+#include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 
 #include <array>
 #include <cstring>
@@ -99,6 +101,25 @@ protected:
   TPluginSelectionBlock FSelection{};
   TPluginDlgMgrSession FDlgSession;
 };
+
+// The preview sub-blocks over fake panels, in a call whose host blocks are THost's.
+class PluginDlgMgrPreviewPanel : public PluginPreviewSource {
+protected:
+  PluginDlgMgrPreviewPanel() {
+    FBlock.Initialize(FSession);
+    EXPECT_EQ(Block().FormBlock->New(&FForm, u"Blur"), -1);
+  }
+  TPluginDlgMgrBlock& Block() { return *static_cast<TPluginDlgMgrBlock*>(FBlock.BlockPtr()); }
+  TPluginDlgMgrPreviewPanelBlock& Preview() { return *Block().PreviewPanelBlock; }
+  TPluginDlgMgrZoomablePreviewPanelBlock& Zoomable() { return *Block().ZoomablePreviewPanelBlock; }
+
+  std::shared_ptr<DlgMgrFakes::TFakeFormFactory> FForms = std::make_shared<DlgMgrFakes::TFakeFormFactory>();
+  TPluginDlgMgrBlockFactory FBlock{FDialogs, FStrings, {FForms}};
+  void* FForm = nullptr;
+};
+
+int PreviewChanges = 0;
+void CountPreviewChange() { ++PreviewChanges; }
 
 std::array<uint8_t, 4> Pixel(const std::vector<uint8_t>& row, int x) {
   return {row[std::size_t(4 * x)], row[std::size_t(4 * x + 1)], row[std::size_t(4 * x + 2)], row[std::size_t(4 * x + 3)]};
@@ -223,4 +244,105 @@ TEST_F(PluginPreviewSource, ARowTheSourceCannotGiveStaysTransparentBlack) {
   TPluginPreviewSource::GetRowRGBA(&odd, 0, row.data());
   EXPECT_EQ(Pixel(row, 2), (std::array<uint8_t, 4>{0, 0, 0, 0}));
   EXPECT_EQ(odd.Reads, 0);
+}
+
+TEST_F(PluginDlgMgrPreviewPanel, InitFillsBothSurfacesFromTheActiveLayer) {
+  EXPECT_EQ(sizeof(TPluginDlgMgrPreviewPanelBlock), 204u);
+  EXPECT_EQ(sizeof(TPluginDlgMgrZoomablePreviewPanelBlock), 220u);
+  for (std::size_t i = 0; i < THost::LayerData.Pixels.size(); ++i)
+    THost::LayerData.Pixels[i] = uint8_t(i * 7);
+  void* panel = nullptr;
+  ASSERT_EQ(Preview().New(&panel, FForm), -1);
+  ASSERT_EQ(FForms->PreviewPanels.size(), 1u);
+  DlgMgrFakes::TFakePreviewPanel& fake = *FForms->PreviewPanels[0];
+  EXPECT_FALSE(fake.Zoomable);
+  EXPECT_EQ(Preview().GetPreviewWidth(panel), 0);
+
+  ASSERT_EQ(Preview().PreviewInit(panel, 0, nullptr, nullptr), -1);
+  EXPECT_EQ(fake.SourceSize, QSize(300, 200));
+  EXPECT_EQ(Preview().GetPreviewWidth(panel), 300);
+  EXPECT_EQ(Preview().GetPreviewHeight(panel), 200);
+  for (int32_t y : {0, 101, 199}) {
+    const auto* row = static_cast<const uint8_t*>(Preview().GetBufferScanLine(panel, y));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::memcmp(row, THost::LayerData.Pixels.data() + 300 * 4 * y, 300 * 4), 0) << y;
+    EXPECT_EQ(std::memcmp(row, Preview().GetPreviewScanLine(panel, y), 300 * 4), 0) << y;
+  }
+  std::memset(Preview().GetPreviewScanLine(panel, 3), 0, 300 * 4);
+  EXPECT_EQ(Preview().PreviewReset(panel), -1);
+  EXPECT_EQ(std::memcmp(Preview().GetBufferScanLine(panel, 3), Preview().GetPreviewScanLine(panel, 3), 300 * 4), 0);
+
+  PreviewChanges = 0;
+  EXPECT_EQ(Preview().SetChangedHandler(panel, &CountPreviewChange), -1);
+  EXPECT_EQ(Preview().PreviewUpdate(panel), -1);
+  EXPECT_EQ(PreviewChanges, 1);
+
+  // Rows outside the surface, and any row of an unknown handle: null and one line each.
+  EXPECT_EQ(Preview().GetPreviewScanLine(panel, 200), nullptr);
+  EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} GetPreviewScanLine [200]: "), 1);
+  EXPECT_EQ(Preview().GetBufferScanLine(reinterpret_cast<void*>(4444), 5), nullptr);
+  EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} GetBufferScanLine [5]: "), 1);
+  EXPECT_EQ(Preview().GetPreviewWidth(nullptr), -1);
+  EXPECT_EQ(Preview().GetZoom(nullptr), -1);
+  EXPECT_EQ(Preview().GetHandle(panel), 0u);
+  EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} GetHandle (Deprecated)"), 1);
+
+  // A handle the call did not issue gives no data and no line.
+  const int before = int(FLog.Lines().size());
+  EXPECT_EQ(Preview().PreviewInit(panel, 0, nullptr, reinterpret_cast<pPluginLayerObject>(uintptr_t(0x1234))), 0);
+  EXPECT_EQ(int(FLog.Lines().size()), before);
+  EXPECT_EQ(Preview().Free(&panel), -1);
+  EXPECT_EQ(fake.Releases(), 1);
+}
+
+TEST_F(PluginDlgMgrPreviewPanel, FlattenModesOptionsAndTheZoomablePanel) {
+  void* panel = nullptr;
+  ASSERT_EQ(Preview().New(&panel, FForm), -1);
+  DlgMgrFakes::TFakePreviewPanel& fake = *FForms->PreviewPanels[0];
+  for (const auto& [code, mode] : std::vector<std::pair<int32_t, TPluginFlattenMode>>{
+           {1, TPluginFlattenMode::ImpastoRGB}, {3, TPluginFlattenMode::ImpastoRGBA}, {9, TPluginFlattenMode::NoImpastoRGB},
+           {2, TPluginFlattenMode::NoImpastoRGBA}}) {
+    EXPECT_EQ(Preview().SetFlattenMode(panel, code), -1);
+    EXPECT_EQ(fake.Mode, mode) << code;
+  }
+  ASSERT_EQ(Preview().PreviewInit(panel, -1, nullptr, nullptr), -1);
+  EXPECT_EQ(THost::FlattenCode, 2);
+  EXPECT_EQ(fake.SourceSize, QSize(640, 480));
+  // PreviewInit never crops; PreviewInitEx with option 2 does.
+  THost::Selected = true;
+  THost::SelectionAt = {10, 20};
+  THost::SelectionSize = {30, 40};
+  ASSERT_EQ(Preview().PreviewInit(panel, 0, nullptr, nullptr), -1);
+  EXPECT_EQ(fake.Clip, QRect(0, 0, 300, 200));
+  ASSERT_EQ(Preview().PreviewInitEx(panel, PluginPreviewCropToSelection, nullptr, nullptr), -1);
+  EXPECT_EQ(fake.Clip, QRect(10, 20, 30, 40));
+  EXPECT_EQ(Preview().GetPreviewWidth(panel), 30);
+  EXPECT_EQ(Preview().SetColor(panel, TDMColor{1, 2, 3}), -1);
+  EXPECT_EQ(fake.Color, 0xFF010203u);
+  EXPECT_EQ(Preview().SetCursor(panel, 6), -1);
+  EXPECT_EQ(fake.Cursor, TPluginCursor::Cross);
+
+  void* zoomable = nullptr;
+  ASSERT_EQ(Zoomable().New(&zoomable, FForm), -1);
+  DlgMgrFakes::TFakePreviewPanel& zoomFake = *FForms->PreviewPanels[1];
+  EXPECT_TRUE(zoomFake.Zoomable);
+  EXPECT_EQ(zoomFake.Cursor, TPluginCursor::HandDrag);
+  EXPECT_EQ(Zoomable().SetZoom(zoomable, 1000), -1);
+  EXPECT_EQ(Zoomable().GetZoom(zoomable), 500);
+  for (const auto& [code, button] : std::vector<std::pair<int32_t, Qt::MouseButton>>{
+           {1, Qt::RightButton}, {2, Qt::MiddleButton}, {7, Qt::LeftButton}}) {
+    EXPECT_EQ(Zoomable().SetDragMouseBtn(zoomable, code), -1);
+    EXPECT_EQ(zoomFake.DragButton, button) << code;
+  }
+  EXPECT_EQ(Zoomable().GetZoom(panel), 100);
+  EXPECT_EQ(Zoomable().GetPreviewHandle(zoomable), 0u);
+  EXPECT_EQ(Errors("{TPluginDlgMgrZoomablePreviewPanelBlockFactory} GetPreviewHandle (Deprecated)"), 1);
+  // Outside a plug-in call there are no host blocks: 0 and a line.
+  FBlock.Clear();
+  void* late = nullptr;
+  ASSERT_EQ(Block().FormBlock->New(&FForm, u"Again"), -1);
+  ASSERT_EQ(Preview().New(&late, FForm), -1);
+  FBlock.Initialize(nullptr);
+  EXPECT_EQ(Preview().PreviewInit(late, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} PreviewInit: "), 1);
 }
