@@ -18,6 +18,13 @@ inline Qt::MouseButton DlgMgrDragButton(int32_t code) {
   return code == 1 ? Qt::RightButton : code == 2 ? Qt::MiddleButton : Qt::LeftButton;
 }
 
+// A new preview panel of the form factory; raises without one.
+inline std::shared_ptr<IPluginPreviewPanel> DlgMgrCreatePreviewPanel(const std::shared_ptr<IPluginFormFactory>& factory) {
+  if (!factory)
+    throw EVelmiraError(QStringLiteral("No form factory is registered"));
+  return factory->CreatePreviewPanel();
+}
+
 template <class TFactory>
 struct TPluginDlgMgrPreviewEntries : TPluginDlgMgrControlEntries<TFactory, IPluginPreviewPanel> {
   using TBase = TPluginDlgMgrControlEntries<TFactory, IPluginPreviewPanel>;
@@ -121,9 +128,17 @@ private:
       return PLUGIN_TRUE;
     });
   }
-  // Logged as "<entry> [y]".
+  // Logged as "<entry> [y]". Plug-ins ask for every row of every redraw: a row that is there
+  // is answered without the entry's guard, which only a failure needs.
   static void* ScanLine(const char* entry, void* handle, int32_t y,
                         uint8_t* (IPluginPreviewPanel::*row)(int32_t)) noexcept {
+    try {
+      if (const std::shared_ptr<IPluginPreviewPanel> control =
+              TPluginLiveBlock<TFactory>::Get().Session().template GetControl<IPluginPreviewPanel>(handle))
+        if (uint8_t* line = ((*control).*row)(y))
+          return line;
+    } catch (...) {
+    }
     char name[48];
     std::snprintf(name, sizeof(name), "%s [%d]", entry, int(y));
     return On(name, handle, static_cast<void*>(nullptr), [&](IPluginPreviewPanel& c, TFactory&) -> void* {

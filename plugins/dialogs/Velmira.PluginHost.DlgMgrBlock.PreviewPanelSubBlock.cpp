@@ -40,7 +40,5 @@ TPluginDlgMgrPreviewPanelBlockFactory::~TPluginDlgMgrPreviewPanelBlockFactory() 
 }
 
 std::shared_ptr<IPluginPreviewPanel> TPluginDlgMgrPreviewPanelBlockFactory::CreateControl() {
-  if (!FFormFactory)
-    throw EVelmiraError(QStringLiteral("No form factory is registered"));
-  return FFormFactory->CreatePreviewPanel();
+  return DlgMgrCreatePreviewPanel(FFormFactory);
 }

@@ -51,18 +51,18 @@ void RGB8Row(const uint8_t* in, uint8_t* out, int32_t n) {
   }
 }
 
+// One table lookup a channel; each pixel is stored as one 32-bit word, bytes B, G, R, A.
 template <int Channels>
 void Channels16Row(const uint8_t* in, uint8_t* out, int32_t n) {
+  const uint8_t* table = Channel16To8.data();
   for (int32_t x = 0; x < n; ++x, in += 2 * Channels, out += 4) {
     uint16_t v[Channels];
     std::memcpy(v, in, sizeof(v));
-    out[0] = Channel16To8[v[0]];
-    out[1] = Channel16To8[v[1]];
-    out[2] = Channel16To8[v[2]];
+    uint32_t alpha = 255;
     if constexpr (Channels == 4)
-      out[3] = Channel16To8[v[3]];
-    else
-      out[3] = 255;
+      alpha = table[v[3]];
+    const uint32_t pixel = uint32_t(table[v[0]]) | uint32_t(table[v[1]]) << 8 | uint32_t(table[v[2]]) << 16 | alpha << 24;
+    std::memcpy(out, &pixel, 4);
   }
 }
 
@@ -132,29 +132,34 @@ TPluginPreviewSourceData TPluginPreviewSource::GetSourceData(const TPluginDlgMgr
 void TPluginPreviewSource::GetRowRGBA(pPluginDataObject source, int32_t y, uint8_t* buffer) {
   const TPluginSize size = source->GetSize(source);
   const int32_t n = std::max(size.Width, 0);
-  std::memset(buffer, 0, std::size_t(n) * 4);
+  const std::size_t bytes = std::size_t(n) * 4;
+  // A row the source does not have would leave the buffer as it was.
+  if (y < 0 || y >= size.Height) {
+    std::memset(buffer, 0, bytes);
+    return;
+  }
   const int32_t format = source->GetColorFormat(source);
   if (format == PLUGIN_FORMAT_RGBA8) {
     if (source->GetRow(source, y, buffer) != PLUGIN_OK)
-      std::memset(buffer, 0, std::size_t(n) * 4);
+      std::memset(buffer, 0, bytes);
     return;
   }
   if (format == PLUGIN_FORMAT_IMPASTO8 || format == PLUGIN_FORMAT_IMPASTO16) {
+    std::memset(buffer, 0, bytes);
     OpaqueBlackRow(buffer, n);
     return;
   }
   const int32_t bpp = PixelBytes(format);
-  if (bpp == 0 || source->GetBpp(source) != bpp)
+  uint8_t* row = bpp == 0 ? nullptr : RowScratch(std::size_t(n) * std::size_t(bpp));
+  if (!row || source->GetBpp(source) != bpp || source->GetRow(source, y, row) != PLUGIN_OK) {
+    std::memset(buffer, 0, bytes);
     return;
-  uint8_t* row = RowScratch(std::size_t(n) * std::size_t(bpp));
-  if (source->GetRow(source, y, row) != PLUGIN_OK)
-    return;
+  }
   switch (format) {
     case PLUGIN_FORMAT_GRAY8: Grey8Row(row, buffer, n); break;
     case PLUGIN_FORMAT_GRAY16: Grey16Row(row, buffer, n); break;
     case PLUGIN_FORMAT_RGB8: RGB8Row(row, buffer, n); break;
     case PLUGIN_FORMAT_RGB16: Channels16Row<3>(row, buffer, n); break;
-    case PLUGIN_FORMAT_RGBA16: Channels16Row<4>(row, buffer, n); break;
-    default: break;
+    default: Channels16Row<4>(row, buffer, n); break;
   }
 }

@@ -42,9 +42,7 @@ TPluginDlgMgrZoomablePreviewPanelBlockFactory::~TPluginDlgMgrZoomablePreviewPane
 }
 
 std::shared_ptr<IPluginPreviewPanel> TPluginDlgMgrZoomablePreviewPanelBlockFactory::CreateControl() {
-  if (!FFormFactory)
-    throw EVelmiraError(QStringLiteral("No form factory is registered"));
-  std::shared_ptr<IPluginPreviewPanel> panel = FFormFactory->CreatePreviewPanel();
+  std::shared_ptr<IPluginPreviewPanel> panel = DlgMgrCreatePreviewPanel(FFormFactory);
   if (panel) {
     panel->SetZoomable(true);
     panel->SetCursor(TPluginCursor::HandDrag);

@@ -437,7 +437,12 @@ QPoint TPluginPreviewPanel::GetLocation() {
 }
 
 void TPluginPreviewPanel::SetSize(QSize size) {
-  FState->OnPanel([&](TOVTPreviewPanel&) { FState->Layout->resize(size.expandedTo(QSize(0, 0))); });
+  FState->OnPanel([&](TOVTPreviewPanel&) {
+    FState->Layout->resize(size.expandedTo(QSize(0, 0)));
+    // A widget not shown yet gets its resize event only when it is shown: the preview area
+    // follows at once, for a PreviewInit before the dialog opens.
+    FState->Arrange();
+  });
 }
 
 QSize TPluginPreviewPanel::GetSize() {

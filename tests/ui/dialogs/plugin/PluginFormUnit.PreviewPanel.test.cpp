@@ -93,6 +93,12 @@ TEST_F(PluginPreviewPanel, APlainPanelFitsTheSourceWithoutEnlargingIt) {
   EXPECT_EQ(panel.GetPreviewSize(), QSize(0, 0));
   EXPECT_EQ(panel.GetPreviewScanline(0), nullptr);
   panel.Update();
+  // A size set before the dialog shows is the area the next init fits.
+  panel.SetSize(QSize(402, 302));
+  EXPECT_EQ(panel.Panel()->size(), QSize(400, 300));
+  Init(panel, QSize(800, 600));
+  EXPECT_EQ(panel.GetZoom(), 50);
+  EXPECT_EQ(panel.GetPreviewSize(), QSize(400, 300));
   // A plain panel does not zoom.
   const int32_t fitted = panel.GetZoom();
   panel.SetZoom(300);
