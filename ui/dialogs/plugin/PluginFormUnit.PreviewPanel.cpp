@@ -325,6 +325,8 @@ TPluginPreviewPanel::TPluginPreviewPanel(std::shared_ptr<IPreferences> preferenc
     s.Frame->setStyleSheet(QStringLiteral("QFrame#PreviewBackground { border: 1px solid %1; background: transparent; }")
                                .arg(QColor::fromRgb(ThemeColor(19)).name()));
     s.Panel = new TOVTPreviewPanel(s.Frame);
+    // The plug-in hears of moves with no button held too.
+    s.Panel->setMouseTracking(true);
     s.Panel->SetColor(ThemeColor(18));
     // The panel's second colour is the one at the origin.
     s.Panel->SetSquaresColor1(Opaque(grid.Colors.Second));

@@ -3,6 +3,7 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/ui/dialogs/plugin/PluginFormTestKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
@@ -88,21 +89,13 @@ TEST_F(PluginCombobox, SelectingFromAWorkerCallsBackThereTheUserOnTheMainThread)
     Combo().SetItem(combo, text);
   Combo().SetChangedHandler(combo, &OnComboChanged);
 
-  std::atomic<bool> done{false};
   std::vector<std::pair<int32_t, int>> seen;
-  std::thread worker([&] {
+  RunOnPluginThread([&] {
     for (int32_t index : {1, 1, 5, -1}) {
       const TPluginBool ok = Combo().SetItemIndex(combo, index);
       seen.emplace_back(ok == -1 ? Combo().GetItemIndex(combo) : 100 + ok, ComboChanges.load());
     }
-    done = true;
-    TMainThread::WakeServing();
   });
-  while (!done) {
-    TMainThread::CheckSynchronize();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  worker.join();
   EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int>>{{1, 1}, {1, 1}, {100, 1}, {-1, 2}}));
   EXPECT_TRUE(ComboChangedOffMain);
 

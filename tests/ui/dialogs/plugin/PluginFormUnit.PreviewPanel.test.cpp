@@ -1,6 +1,7 @@
 #include "ui/dialogs/plugin/PluginFormUnit.PreviewPanel.h"
 
 #include "core/Core.MainThread.h"
+#include "tests/ui/dialogs/plugin/PluginFormTestKit.h"
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
@@ -123,24 +124,17 @@ TEST_F(PluginPreviewPanel, UpdateCallsBackFirstOnceAndNeverFromInsideItself) {
   EXPECT_EQ(back.pixel(at.x() + 5, at.y()), 0xFFFFFFFFu);
 
   // From a plug-in thread the callback runs there, before Update returns.
-  std::atomic<bool> done{false}, offMain{false};
+  std::atomic<bool> offMain{false};
   const std::thread::id mainId = std::this_thread::get_id();
   panel.SetChangedHandler([&] {
     ++Changes;
     offMain = std::this_thread::get_id() != mainId;
   });
   int seen = 0;
-  std::thread worker([&] {
+  RunOnPluginThread([&] {
     panel.Update();
     seen = Changes;
-    done = true;
-    TMainThread::WakeServing();
   });
-  while (!done) {
-    TMainThread::CheckSynchronize();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  worker.join();
   EXPECT_EQ(seen, 2);
   EXPECT_TRUE(offMain);
 }
@@ -205,7 +199,7 @@ TEST_F(PluginPreviewPanel, APanCallsBackOnceAtTheReleaseAndStopsAtTheEdges) {
   panel.SetZoom(200);
   Changes = 0;
   panel.SetChangedHandler([] { ++Changes; });
-  std::vector<std::pair<QPoint, int>> downs;
+  std::vector<std::pair<QPoint, Qt::MouseButton>> downs;
   int moves = 0;
   panel.SetMouseDownHandler([&](int32_t x, int32_t y, Qt::MouseButton button) { downs.push_back({{x, y}, button}); });
   panel.SetMouseMoveHandler([&](int32_t, int32_t, Qt::MouseButton) { ++moves; });
@@ -244,4 +238,28 @@ TEST_F(PluginPreviewPanel, APanCallsBackOnceAtTheReleaseAndStopsAtTheEdges) {
     drag(QPoint(197, 179), QPoint(-5000, -5000));
   EXPECT_EQ(target->ZoomOffset(), QPoint(300 - info.SrcSize.width(), 200 - info.SrcSize.height()));
   EXPECT_EQ(Changes, 6);
+}
+
+TEST_F(PluginPreviewPanel, MousePositionsAreInPreviewPixelsKeptToTheSurface) {
+  TPluginPreviewPanel panel;
+  Init(panel, QSize(150, 100));
+  panel.Update();
+  std::vector<std::pair<QPoint, Qt::MouseButton>> downs, moves;
+  panel.SetMouseDownHandler([&](int32_t x, int32_t y, Qt::MouseButton button) { downs.push_back({{x, y}, button}); });
+  panel.SetMouseMoveHandler([&](int32_t x, int32_t y, Qt::MouseButton button) { moves.push_back({{x, y}, button}); });
+  TOVTPreviewPanel* target = panel.Panel();
+  const QPoint corner = target->BackBufferOffset();
+  EXPECT_EQ(corner, QPoint(24, 49));
+  Mouse(target, QEvent::MouseButtonPress, Qt::LeftButton, corner + QPoint(3, 7));
+  Mouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, corner + QPoint(3, 7));
+  Mouse(target, QEvent::MouseButtonPress, Qt::MiddleButton, QPoint(5, 197));
+  // A move with no button held reports the button of the last press or release.
+  Mouse(target, QEvent::MouseMove, Qt::NoButton, QPoint(190, 2));
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], std::make_pair(QPoint(3, 7), Qt::LeftButton));
+  EXPECT_EQ(downs[1], std::make_pair(QPoint(0, 99), Qt::MiddleButton));
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0], std::make_pair(QPoint(149, 0), Qt::MiddleButton));
+  // A plain panel never pans.
+  EXPECT_EQ(target->ZoomOffset(), QPoint(0, 0));
 }

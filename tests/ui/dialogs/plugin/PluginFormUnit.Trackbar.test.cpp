@@ -4,6 +4,7 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/ui/dialogs/plugin/PluginFormTestKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
@@ -80,21 +81,13 @@ TEST_F(PluginTrackbar, ATrackBarEditClampsAndCallsBackOnTheCallersThread) {
   ASSERT_NE(widget, nullptr);
   Edit().SetChangedHandler(edit, &OnChanged);
 
-  std::atomic<bool> done{false};
   std::vector<std::pair<int32_t, int>> seen;
-  std::thread worker([&] {
+  RunOnPluginThread([&] {
     for (int32_t position : {300, 300, -5, -5}) {
       Edit().SetPosition(edit, position);
       seen.emplace_back(Edit().GetPosition(edit), Changes.load());
     }
-    done = true;
-    TMainThread::WakeServing();
   });
-  while (!done) {
-    TMainThread::CheckSynchronize();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  worker.join();
   EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int>>{{255, 1}, {255, 1}, {0, 2}, {0, 2}}));
   EXPECT_TRUE(ChangedOffMain);
 
