@@ -1,5 +1,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PreviewSource.h"
 
+#include "engine/composite/ZTK.ColorConversion.h"
+
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Session.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
@@ -345,4 +347,19 @@ TEST_F(PluginDlgMgrPreviewPanel, FlattenModesOptionsAndTheZoomablePanel) {
   FBlock.Initialize(nullptr);
   EXPECT_EQ(Preview().PreviewInit(late, 0, nullptr, nullptr), 0);
   EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} PreviewInit: "), 1);
+}
+
+// Every 16-bit value, damaged ones above 32768 included, narrows as the engine's table says.
+TEST_F(PluginPreviewSource, SixteenBitChannelsNarrowAsTheEnginesTable) {
+  TFakeData grey = MakeData(65536, 1, PLUGIN_FORMAT_GRAY16, 2);
+  for (uint32_t v = 0; v < 65536; ++v) {
+    const uint16_t value = uint16_t(v);
+    std::memcpy(grey.Pixels.data() + 2 * v, &value, 2);
+  }
+  std::vector<uint8_t> row(4 * 65536);
+  TPluginPreviewSource::GetRowRGBA(&grey, 0, row.data());
+  int wrong = 0;
+  for (uint32_t v = 0; v < 65536; ++v)
+    wrong += row[4 * v] != Channel16To8[v] || row[4 * v + 2] != Channel16To8[v] || row[4 * v + 3] != 255;
+  EXPECT_EQ(wrong, 0);
 }
