@@ -812,10 +812,30 @@ typedef struct TPluginDlgMgrColorPanelBlock {
   TPluginBool (*SetChangedHandler)(void* DMColorPanelPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrColorPanelBlock;
 
+/* Drop-down lists of texts, 145 wide, showing 10 rows at once. SetItem appends (a text already
+ * in the list is added again); GetItemIndex answers -1 when nothing is selected; an index
+ * outside the list fails with a log line. */
 typedef struct TPluginDlgMgrComboBoxBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr);
-  TPluginDlgMgrEntry Entries[18];
+  TPluginBool (*New)(void** DMComboBoxPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMComboBoxPtr);
+  int32_t (*GetTop)(void* DMComboBoxPtr);
+  TPluginBool (*SetTop)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMComboBoxPtr);
+  TPluginBool (*SetLeft)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMComboBoxPtr);
+  TPluginBool (*SetWidth)(void* DMComboBoxPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMComboBoxPtr);
+  TPluginBool (*GetEnabled)(void* DMComboBoxPtr);
+  TPluginBool (*SetEnabled)(void* DMComboBoxPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMComboBoxPtr);
+  TPluginBool (*SetVisible)(void* DMComboBoxPtr, TPluginBool Visible);
+  int32_t (*GetItemIndex)(void* DMComboBoxPtr); /* -1 on failure */
+  TPluginBool (*SetItemIndex)(void* DMComboBoxPtr, int32_t NewIndex);
+  const char16_t* (*GetItem)(void* DMComboBoxPtr, int32_t ItemIndex);
+  TPluginBool (*SetItem)(void* DMComboBoxPtr, const char16_t* NewItem);
+  int32_t (*GetItemCount)(void* DMComboBoxPtr); /* -1 on failure */
+  TPluginBool (*SetChangedHandler)(void* DMComboBoxPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrComboBoxBlock;
 
 typedef struct TPluginDlgMgrEditBlock {
@@ -921,9 +941,43 @@ typedef struct TPluginDlgMgrPanelBlock {
   TPluginDlgMgrEntry Entries[14];
 } TPluginDlgMgrPanelBlock;
 
+/* Preview panels: the host fetches the document (flattened) or a layer, optionally cropped to
+ * the selection, into the buffer surface at the panel's zoom; the plug-in reads buffer rows,
+ * writes its filtered pixels into the preview surface of the same size and calls
+ * PreviewUpdate, which calls the changed handler first (not from inside it) and then shows the
+ * preview. Pixels are bytes B, G, R, A, straight alpha, rows without padding; a row pointer
+ * lives until the next PreviewInit, PreviewReset, zoom or pan. A row outside the surface is
+ * null. PreviewInitEx options: 1 the flattened document, 2 crop to the selection. Flatten
+ * modes: 0 RGB, 1 RGB with impasto, 2 RGBA, 3 RGBA with impasto. */
 typedef struct TPluginDlgMgrPreviewPanelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[25];
+  TPluginBool (*New)(void** DMPreviewPanelPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMPreviewPanelPtr);
+  TPluginBool (*SetTop)(void* DMPreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMPreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMPreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMPreviewPanelPtr, int32_t Value);
+  uintptr_t (*GetHandle)(void* DMPreviewPanelPtr); /* deprecated: 0 */
+  TPluginBool (*SetColor)(void* DMPreviewPanelPtr, TDMColor NewColor);
+  TPluginBool (*SetFlattenMode)(void* DMPreviewPanelPtr, int32_t NewFlattenMode);
+  TPluginBool (*SetCursor)(void* DMPreviewPanelPtr, int32_t NewCursor);
+  TPluginBool (*PreviewUpdate)(void* DMPreviewPanelPtr);
+  TPluginBool (*PreviewInit)(void* DMPreviewPanelPtr, TPluginBool Flatten, pPluginDocumentObject Document,
+                             pPluginLayerObject Layer);
+  TPluginBool (*PreviewReset)(void* DMPreviewPanelPtr);
+  int32_t (*GetPreviewWidth)(void* DMPreviewPanelPtr); /* -1 on failure */
+  int32_t (*GetPreviewHeight)(void* DMPreviewPanelPtr); /* -1 on failure */
+  void* (*GetPreviewScanLine)(void* DMPreviewPanelPtr, int32_t Y);
+  uintptr_t (*GetPreviewHandle)(void* DMPreviewPanelPtr); /* deprecated: 0 */
+  void* (*GetBufferScanLine)(void* DMPreviewPanelPtr, int32_t Y);
+  TPluginBool (*SetMouseDownHandler)(void* DMPreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseMoveHandler)(void* DMPreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseUpHandler)(void* DMPreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetPopupMenu)(void* DMPreviewPanelPtr, void* DMPopupMenuPtr);
+  TPluginBool (*PreviewInitEx)(void* DMPreviewPanelPtr, uint32_t Options, pPluginDocumentObject Document,
+                               pPluginLayerObject Layer);
+  int32_t (*GetZoom)(void* DMPreviewPanelPtr); /* -1 on failure */
+  TPluginBool (*SetChangedHandler)(void* DMPreviewPanelPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrPreviewPanelBlock;
 
 
@@ -953,9 +1007,40 @@ typedef struct TPluginDlgMgrSpeedButtonBlock {
 
 
 
+/* The preview panel with a zoom bar (13 % to 500 %) and panning by dragging with the drag
+ * button (0 left, 1 right, 2 middle): the changed handler runs after every zoom and once at
+ * the end of each pan. */
 typedef struct TPluginDlgMgrZoomablePreviewPanelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginDlgMgrEntry Entries[27];
+  TPluginBool (*New)(void** DMZoomablePreviewPanelPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMZoomablePreviewPanelPtr);
+  TPluginBool (*SetTop)(void* DMZoomablePreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMZoomablePreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMZoomablePreviewPanelPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMZoomablePreviewPanelPtr, int32_t Value);
+  uintptr_t (*GetHandle)(void* DMZoomablePreviewPanelPtr); /* deprecated: 0 */
+  TPluginBool (*SetColor)(void* DMZoomablePreviewPanelPtr, TDMColor NewColor);
+  int32_t (*GetZoom)(void* DMZoomablePreviewPanelPtr); /* -1 on failure */
+  TPluginBool (*SetZoom)(void* DMZoomablePreviewPanelPtr, int32_t Zoom); /* kept to 13 .. 500 */
+  TPluginBool (*SetFlattenMode)(void* DMZoomablePreviewPanelPtr, int32_t NewFlattenMode);
+  TPluginBool (*SetDragMouseBtn)(void* DMZoomablePreviewPanelPtr, int32_t MouseButton);
+  TPluginBool (*SetCursor)(void* DMZoomablePreviewPanelPtr, int32_t NewCursor);
+  TPluginBool (*PreviewUpdate)(void* DMZoomablePreviewPanelPtr);
+  TPluginBool (*PreviewInit)(void* DMZoomablePreviewPanelPtr, TPluginBool Flatten, pPluginDocumentObject Document,
+                             pPluginLayerObject Layer);
+  TPluginBool (*PreviewReset)(void* DMZoomablePreviewPanelPtr);
+  int32_t (*GetPreviewWidth)(void* DMZoomablePreviewPanelPtr);
+  int32_t (*GetPreviewHeight)(void* DMZoomablePreviewPanelPtr);
+  void* (*GetPreviewScanLine)(void* DMZoomablePreviewPanelPtr, int32_t Y);
+  uintptr_t (*GetPreviewHandle)(void* DMZoomablePreviewPanelPtr); /* deprecated: 0 */
+  void* (*GetBufferScanLine)(void* DMZoomablePreviewPanelPtr, int32_t Y);
+  TPluginBool (*SetMouseDownHandler)(void* DMZoomablePreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseMoveHandler)(void* DMZoomablePreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetMouseUpHandler)(void* DMZoomablePreviewPanelPtr, TDlgMgrMouseEventProc NewHandler);
+  TPluginBool (*SetChangedHandler)(void* DMZoomablePreviewPanelPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetPopupMenu)(void* DMZoomablePreviewPanelPtr, void* DMPopupMenuPtr);
+  TPluginBool (*PreviewInitEx)(void* DMZoomablePreviewPanelPtr, uint32_t Options, pPluginDocumentObject Document,
+                               pPluginLayerObject Layer);
 } TPluginDlgMgrZoomablePreviewPanelBlock;
 
 /* Galleries, 250 x 150: named items, item k showing picture k of the dialog's picture list
@@ -1259,6 +1344,12 @@ VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarBlock, SetVislble, 100);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrTrackBarEditBlock, SetChangedHandler, 124);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrSpinEditBlock, GetValue, 76);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrFloatSpinEditBlock, SetChangedHandler, 92);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrComboBoxBlock, GetItemIndex, 108);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrComboBoxBlock, SetChangedHandler, 148);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPreviewPanelBlock, PreviewInit, 92);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrPreviewPanelBlock, SetChangedHandler, 196);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrZoomablePreviewPanelBlock, SetZoom, 76);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrZoomablePreviewPanelBlock, PreviewInitEx, 212);
 VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 212);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, AngleEditBlock, 4);
 VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, BevelBlock, 12);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
@@ -281,6 +282,77 @@ public:
   virtual void SetColumns(int32_t columns) = 0;
 };
 
+// A drop-down list of texts. The changed handler runs when the selection changes: on the
+// user's choice (main thread) and on a SetItemIndex that changes it (on the caller's thread,
+// before the call returns).
+class IPluginCombobox : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+  // -1 selects nothing; raises for an index outside -1 .. count - 1.
+  virtual void SetItemIndex(int32_t index) = 0;
+  virtual int32_t GetItemIndex() = 0;
+  // Appends, keeping the selection.
+  virtual void AddItem(const QString& text) = 0;
+  // Raises for an index outside the list.
+  virtual QString GetItem(int32_t index) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
+// The picture a preview shows: 0 NoImpastoRGB, 1 ImpastoRGB, 2 NoImpastoRGBA, 3 ImpastoRGBA
+// (bit 0 impasto shading, bit 1 alpha channel).
+enum class TPluginFlattenMode : int32_t { NoImpastoRGB, ImpastoRGB, NoImpastoRGBA, ImpastoRGBA };
+// Fills row, 4 bytes (B, G, R, A) for each column of the source, with source row y.
+using TPluginPreviewRows = std::function<void(int32_t y, uint8_t* row)>;
+
+// A preview of a picture at a zoom: the buffer surface holds the source's pixels as shown, the
+// preview surface what the plug-in makes of them. Both are 32-bit B, G, R, A rows without
+// padding; the surfaces and their sizes are read on the caller's thread. A zoomable panel has
+// a zoom bar and pans with the drag button. The changed handler runs at every redraw: on the
+// caller's thread for Update, on the main thread for the user's zooms and at the end of a pan;
+// never from inside itself.
+class IPluginPreviewPanel : public IPluginControl {
+public:
+  // Takes the source's clip (limited to the source), fits the zoom while it was never chosen,
+  // and fills the buffer.
+  virtual void Init(QSize sourceSize, QRect sourceClip, TPluginPreviewRows rows) = 0;
+  virtual void Update() = 0;
+  // The preview surface becomes a copy of the buffer; nothing is drawn.
+  virtual void Reset() = 0;
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetZoomable(bool value) = 0;
+  virtual int32_t GetZoom() = 0;
+  // Only on a zoomable panel; kept to 13 .. 500.
+  virtual void SetZoom(int32_t value) = 0;
+  // ARGB of the area around the preview.
+  virtual void SetColor(uint32_t color) = 0;
+  virtual void SetDragButton(Qt::MouseButton button) = 0;
+  virtual void SetCursor(TPluginCursor cursor) = 0;
+  virtual void SetFlattenMode(TPluginFlattenMode mode) = 0;
+  virtual TPluginFlattenMode GetFlattenMode() = 0;
+  virtual QSize GetPreviewSize() = 0;
+  // Row y of a surface; null outside it.
+  virtual uint8_t* GetPreviewScanline(int32_t y) = 0;
+  virtual uint8_t* GetBufferScanline(int32_t y) = 0;
+  // Positions in preview-surface pixels, kept to the surface.
+  virtual void SetMouseDownHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseMoveHandler(TPluginMouseHandler handler) = 0;
+  virtual void SetMouseUpHandler(TPluginMouseHandler handler) = 0;
+  // Opens on a right click over the preview; null changes nothing.
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -332,6 +404,8 @@ public:
   virtual std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() = 0;
   virtual std::shared_ptr<IPluginImage> CreateImage() = 0;
   virtual std::shared_ptr<IPluginListView> CreateListView() = 0;
+  virtual std::shared_ptr<IPluginCombobox> CreateCombobox() = 0;
+  virtual std::shared_ptr<IPluginPreviewPanel> CreatePreviewPanel() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

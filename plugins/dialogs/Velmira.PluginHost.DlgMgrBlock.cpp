@@ -3,9 +3,11 @@
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ButtonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.CheckboxSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ComboboxSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FormSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MiscSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PopupMenuSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PreviewPanelSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
@@ -14,6 +16,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.FileDialogSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ImageSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ListViewSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ZoomablePreviewPanelSubBlock.h"
 
 #include <cstring>
 
@@ -36,6 +39,12 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
       std::make_unique<TPluginDlgMgrSaveDialogBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Image] = std::make_unique<TPluginDlgMgrImageBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::ListView] = std::make_unique<TPluginDlgMgrListViewBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::PreviewPanel] =
+      std::make_unique<TPluginDlgMgrPreviewPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::ZoomablePreviewPanel] =
+      std::make_unique<TPluginDlgMgrZoomablePreviewPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Combobox] =
+      std::make_unique<TPluginDlgMgrComboboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
       std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);

@@ -1,5 +1,5 @@
 // The dialog-manager block as a hostile library uses it: the input is a series of calls of the
-// form, popup-menu, button, check-box, radio-button, track-bar, number-field and misc entries (a selector byte, then handles, numbers and texts as
+// form, popup-menu, button, check-box, radio-button, track-bar, number-field, combo-box, preview and misc entries (a selector byte, then handles, numbers and texts as
 // tests/fuzz/PluginFuzzCalls.h reads them). A handle is null, a garbage number, one the block
 // handed out (live, freed, or of another kind) or a pointer-sized pattern that is no ID. Out
 // pointers may be null. Whatever the calls, each answers one of its entry's values, and
@@ -11,6 +11,7 @@
 #include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +58,95 @@ void Check(bool ok) {
     std::abort();
 }
 
+// The combo box's entries: an index outside the list fails, a list never shrinks.
+void CallCombobox(TFuzzState& s) {
+  TPluginDlgMgrComboBoxBlock& combo = *s.Block->ComboBoxBlock;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* v = nullptr;
+  switch (c.Byte() % 4) {
+    case 0: {
+      void** out = s.Out(v);
+      Check(IsBool(combo.New(out, s.Handle())));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 1: Check(IsBool(combo.Free(s.Out(v)))); break;
+    case 2: {
+      void* h = s.Handle();
+      const int32_t before = combo.GetItemCount(h);
+      Check(IsBool(combo.SetItem(h, c.Text())));
+      Check(before < 0 || combo.GetItemCount(h) >= before);
+      const char16_t* text = combo.GetItem(h, s.Int());
+      if (text)
+        QString::fromUtf16(text);
+      break;
+    }
+    default: {
+      void* h = s.Handle();
+      const int32_t index = s.Int();
+      if (combo.SetItemIndex(h, index))
+        Check(combo.GetItemIndex(h) == index);
+      Check(combo.GetItemIndex(h) >= -1);
+      Check(IsBool(combo.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      Check(IsBool(combo.SetVisible(h, s.Int())) && IsBool(combo.SetWidth(h, s.Int())));
+      break;
+    }
+  }
+}
+
+// The preview panels' entries: garbage documents and layers, rows anywhere. Without a plug-in
+// call no source is found, so every init fails; a row outside the surface is null.
+void CallPreview(TFuzzState& s) {
+  TPluginDlgMgrPreviewPanelBlock& plain = *s.Block->PreviewPanelBlock;
+  TPluginDlgMgrZoomablePreviewPanelBlock& zoomable = *s.Block->ZoomablePreviewPanelBlock;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* v = nullptr;
+  switch (c.Byte() % 5) {
+    case 0: {
+      void** out = s.Out(v);
+      void* parent = s.Handle();
+      Check(IsBool(c.Byte() % 2 ? plain.New(out, parent) : zoomable.New(out, parent)));
+      if (out)
+        s.Keep(*out);
+      break;
+    }
+    case 1: Check(IsBool(c.Byte() % 2 ? plain.Free(s.Out(v)) : zoomable.Free(s.Out(v)))); break;
+    case 2: {
+      void* h = s.Handle();
+      auto* document = static_cast<pPluginDocumentObject>(s.Handle());
+      auto* layer = static_cast<pPluginLayerObject>(s.Handle());
+      Check(plain.PreviewInit(h, s.Int(), document, layer) == 0);
+      Check(zoomable.PreviewInitEx(h, uint32_t(s.Int()), document, layer) == 0);
+      break;
+    }
+    case 3: {
+      void* h = s.Handle();
+      const int32_t y = s.Int();
+      const int32_t height = plain.GetPreviewHeight(h);
+      if (y < 0 || y >= std::max(height, 0))
+        Check(plain.GetPreviewScanLine(h, y) == nullptr && zoomable.GetBufferScanLine(h, y) == nullptr);
+      Check(plain.GetPreviewWidth(h) >= -1);
+      Check(IsBool(plain.PreviewReset(h)) && IsBool(zoomable.PreviewUpdate(h)));
+      break;
+    }
+    default: {
+      void* h = s.Handle();
+      const int32_t value = s.Int();
+      Check(IsBool(zoomable.SetZoom(h, value)));
+      const int32_t zoom = zoomable.GetZoom(h);
+      Check(zoom == -1 || zoom >= 1);
+      Check(IsBool(zoomable.SetDragMouseBtn(h, value)) && IsBool(plain.SetFlattenMode(h, value)));
+      Check(IsBool(plain.SetCursor(h, value)) && IsBool(plain.SetColor(h, TDMColor{c.Byte(), c.Byte(), c.Byte()})));
+      Check(IsBool(plain.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      Check(IsBool(zoomable.SetMouseDownHandler(h, c.Byte() % 2 ? &Mouse : nullptr)));
+      Check(IsBool(plain.SetPopupMenu(h, s.Handle())));
+      Check(plain.GetHandle(h) == 0);
+      break;
+    }
+  }
+}
+
 void Call(TFuzzState& s) {
   TPluginDlgMgrFormBlock& form = *s.Block->FormBlock;
   TPluginDlgMgrPopupMenuBlock& menu = *s.Block->PopupMenuBlock;
@@ -67,7 +157,7 @@ void Call(TFuzzState& s) {
   TPluginDlgMgrTrackBarEditBlock& bar = *s.Block->TrackBarEditBlock;
   TPluginFuzzCalls& c = *s.Calls;
   void* v = nullptr;
-  switch (c.Byte() % 32) {
+  switch (c.Byte() % 34) {
     case 0: {
       void** out = s.Out(v);
       const char16_t* caption = c.Text();
@@ -270,6 +360,8 @@ void Call(TFuzzState& s) {
       Check(IsBool(real.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
       break;
     }
+    case 32: CallCombobox(s); break;
+    case 33: CallPreview(s); break;
     default: {
       const int32_t value = s.Int();
       Check(misc.DpiScaleValue(value) == value);
@@ -312,5 +404,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(bar->Releases() == 1);
   for (const auto& edit : forms->SpinEdits)
     Check(edit->Releases() == 1);
+  for (const auto& combo : forms->Comboboxes)
+    Check(combo->Releases() == 1);
+  for (const auto& panel : forms->PreviewPanels)
+    Check(panel->Releases() == 1);
   return 0;
 }

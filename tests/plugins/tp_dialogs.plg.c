@@ -5,8 +5,10 @@
  * user's handlers ran; the form and its controls are freed before it returns. */
 #include "plugins/velmira_plugin.h"
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
+#include "tests/plugins/TestPlugin.FilterDialogScenario.h"
 
 #include <stddef.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* The layout the plug-in was built against, checked where a plug-in author sees it. */
@@ -150,13 +152,157 @@ VELMIRA_PLUGIN_EXPORT const void* PLGGetResource(uint32_t type, uint32_t id, con
   }
 }
 
+/* ---- The filter "tp.dialogs.invert": a dialog with a slider, a check box and a preview that
+ * inverts its buffer by the slider's amount; OK applies the same to the active layer. ---- */
+
+static TFilterDialogScenario* Filter;
+static TPluginDlgMgrBlock* FilterDm;
+static void* FilterAmount;
+static void* FilterInvert;
+static void* FilterPreview;
+
+static void FilterCheck(int passed) {
+  if (!Filter)
+    return;
+  if (Filter->Checks < TP_FILTER_DIALOG_MAX_CHECKS)
+    Filter->Passed[Filter->Checks] = passed ? 1 : 0;
+  ++Filter->Checks;
+}
+
+/* Each of B, G, R moves towards its inverse by amount / 255; alpha stays. */
+static void InvertPixels(const uint8_t* in, uint8_t* out, int32_t count, int32_t bpp, int32_t amount) {
+  for (int32_t i = 0; i < count; ++i, in += bpp, out += bpp) {
+    for (int32_t c = 0; c < 3; ++c)
+      out[c] = (uint8_t)(in[c] + (255 - 2 * in[c]) * amount / 255);
+    for (int32_t c = 3; c < bpp; ++c)
+      out[c] = in[c];
+  }
+}
+
+static int32_t FilterAmountNow(void) {
+  if (FilterDm->CheckBoxBlock->GetChecked(FilterInvert) != PLUGIN_TRUE)
+    return 0;
+  return FilterDm->TrackBarEditBlock->GetPosition(FilterAmount);
+}
+
+/* The preview's changed handler: fills the preview surface from the buffer. */
+static void RenderPreview(void) {
+  TPluginDlgMgrPreviewPanelBlock* panels = FilterDm->PreviewPanelBlock;
+  const int32_t width = panels->GetPreviewWidth(FilterPreview);
+  const int32_t height = panels->GetPreviewHeight(FilterPreview);
+  const int32_t amount = FilterAmountNow();
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* in = (const uint8_t*)panels->GetBufferScanLine(FilterPreview, y);
+    uint8_t* out = (uint8_t*)panels->GetPreviewScanLine(FilterPreview, y);
+    if (in && out)
+      InvertPixels(in, out, width, 4, amount);
+  }
+  if (Filter)
+    ++Filter->Renders;
+}
+
+static void FilterChanged(void) { FilterDm->PreviewPanelBlock->PreviewUpdate(FilterPreview); }
+
+static int32_t ApplyToLayer(TPluginMainBlock* main, int32_t amount) {
+  TPluginDocumentBlock* documents = (TPluginDocumentBlock*)main->GetBlock(PLUGIN_BLOCK_DOCUMENT);
+  TPluginLayerBlock* layers = (TPluginLayerBlock*)main->GetBlock(PLUGIN_BLOCK_LAYER);
+  TPluginDataAccessBlock* access = (TPluginDataAccessBlock*)main->GetBlock(PLUGIN_BLOCK_DATA_ACCESS);
+  if (!documents || !layers || !access)
+    return -1;
+  pPluginDataObject data = access->GetLayerData(layers->GetActive(documents->GetActive()), 0);
+  if (!data)
+    return -1;
+  const int32_t format = data->GetColorFormat(data);
+  const int32_t bpp = data->GetBpp(data);
+  const TPluginSize size = data->GetSize(data);
+  if ((format != PLUGIN_FORMAT_RGB8 && format != PLUGIN_FORMAT_RGBA8) || size.Width <= 0)
+    return -1;
+  uint8_t* row = (uint8_t*)malloc((size_t)size.Width * (size_t)bpp);
+  if (!row)
+    return -1;
+  int32_t result = 0;
+  for (int32_t y = 0; y < size.Height && result == 0; ++y) {
+    if (data->GetRow(data, y, row) != PLUGIN_OK)
+      result = -1;
+    InvertPixels(row, row, size.Width, bpp, amount);
+    if (result == 0 && data->SetRow(data, y, row) != PLUGIN_OK)
+      result = -1;
+  }
+  free(row);
+  return result;
+}
+
+static int32_t RunFilter(TPluginMainBlock* main) {
+  FilterDm = (TPluginDlgMgrBlock*)main->GetBlock(PLUGIN_BLOCK_DIALOG_MANAGER);
+  Filter = (TFilterDialogScenario*)main->GetBlock(TP_FILTER_DIALOG_SCENARIO_BLOCK);
+  if (!FilterDm)
+    return -1;
+  if (Filter)
+    Filter->Amount = -1;
+  TPluginDlgMgrFormBlock* forms = FilterDm->FormBlock;
+  TPluginDlgMgrButtonBlock* buttons = FilterDm->ButtonBlock;
+  TPluginDlgMgrPreviewPanelBlock* panels = FilterDm->PreviewPanelBlock;
+  void* form = NULL;
+  void* ok = NULL;
+  void* cancel = NULL;
+  FilterCheck(forms->New(&form, u"Invert") == PLUGIN_TRUE);
+  forms->SetWidth(form, 240);
+  forms->SetHeight(form, 330);
+  FilterCheck(FilterDm->TrackBarEditBlock->New(&FilterAmount, form, 0, 255) == PLUGIN_TRUE);
+  FilterDm->TrackBarEditBlock->SetLeft(FilterAmount, 20);
+  FilterDm->TrackBarEditBlock->SetTop(FilterAmount, 10);
+  FilterDm->TrackBarEditBlock->SetWidth(FilterAmount, 200);
+  FilterCheck(FilterDm->TrackBarEditBlock->SetPosition(FilterAmount, 255) == PLUGIN_TRUE);
+  FilterCheck(FilterDm->CheckBoxBlock->New(&FilterInvert, form, u"Invert") == PLUGIN_TRUE);
+  FilterDm->CheckBoxBlock->SetLeft(FilterInvert, 20);
+  FilterDm->CheckBoxBlock->SetTop(FilterInvert, 40);
+  FilterDm->CheckBoxBlock->SetChecked(FilterInvert, PLUGIN_TRUE);
+  FilterCheck(panels->New(&FilterPreview, form) == PLUGIN_TRUE);
+  panels->SetLeft(FilterPreview, 20);
+  panels->SetTop(FilterPreview, 70);
+  FilterCheck(panels->PreviewInit(FilterPreview, 0, NULL, NULL) == PLUGIN_TRUE);
+  const int32_t height = panels->GetPreviewHeight(FilterPreview);
+  FilterCheck(panels->GetPreviewWidth(FilterPreview) > 0 && height > 0);
+  FilterCheck(panels->GetBufferScanLine(FilterPreview, height) == NULL);
+  FilterCheck(panels->GetBufferScanLine(FilterPreview, 0) != NULL);
+  FilterCheck(panels->SetChangedHandler(FilterPreview, RenderPreview) == PLUGIN_TRUE);
+  FilterCheck(panels->PreviewUpdate(FilterPreview) == PLUGIN_TRUE);
+  FilterCheck(Filter == NULL || Filter->Renders == 1);
+  FilterDm->TrackBarEditBlock->SetChangedHandler(FilterAmount, FilterChanged);
+  FilterDm->CheckBoxBlock->SetClickHandler(FilterInvert, FilterChanged);
+  FilterCheck(buttons->New(&ok, form, u"OK") == PLUGIN_TRUE);
+  buttons->SetModalResult(ok, PLUGIN_DM_MODAL_OK);
+  buttons->SetLeft(ok, 20);
+  buttons->SetTop(ok, 290);
+  FilterCheck(buttons->New(&cancel, form, u"Cancel") == PLUGIN_TRUE);
+  buttons->SetModalResult(cancel, PLUGIN_DM_MODAL_CANCEL);
+  buttons->SetLeft(cancel, 130);
+  buttons->SetTop(cancel, 290);
+  const TPluginBool shown = forms->Show(form);
+  const int32_t amount = FilterAmountNow();
+  int32_t result = -1;
+  if (shown == PLUGIN_TRUE) {
+    result = ApplyToLayer(main, amount);
+    if (Filter && result == 0)
+      Filter->Amount = amount;
+  }
+  if (Filter)
+    Filter->Shown = shown;
+  FilterCheck(panels->Free(&FilterPreview) == PLUGIN_TRUE);
+  forms->Free(&form);
+  return result;
+}
+
 VELMIRA_PLUGIN_EXPORT int32_t PLGMain(const char* name, int32_t selector, TPluginMainBlock* main) {
-  (void)name;
   if (selector == PLUGIN_SELECTOR_REGISTER) {
     if (main->RegisterBlock->SetProperties(PLUGIN_PROPERTY_PERMANENT) != PLUGIN_OK)
       return -1;
+    if (main->RegisterBlock->RegisterFilter("tp.dialogs.invert", u"Test", u"Invert Preview", 0xFF) != PLUGIN_OK)
+      return -1;
     return main->RegisterBlock->RegisterDummy("tp.dialogs");
   }
+  if (selector == PLUGIN_SELECTOR_RUN && name && strcmp(name, "tp.dialogs.invert") == 0)
+    return RunFilter(main);
   if (selector == PLUGIN_SELECTOR_RUN)
     return Run(main);
   return 0;

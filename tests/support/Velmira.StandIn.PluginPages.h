@@ -46,6 +46,7 @@ public:
     FBlock.LabelBlock = &FLabel;
     FCheckBox.BlockVersion = 1;
     FBlock.CheckBoxBlock = &FCheckBox;
+    FComboBox.BlockVersion = 1;
     FBlock.ComboBoxBlock = &FComboBox;
     FBlock.EditBlock = &FEdit;
     FBlock.BevelBlock = &FBevel;
@@ -83,7 +84,7 @@ private:
   TPluginDlgMgrCheckBoxBlock FCheckBox{};
   TPluginDlgMgrEditBlock FEdit{1, nullptr, {}};
   TPluginDlgMgrButtonBlock FButton{};
-  TPluginDlgMgrComboBoxBlock FComboBox{1, nullptr, {}};
+  TPluginDlgMgrComboBoxBlock FComboBox{};
   TPluginDlgMgrBevelBlock FBevel{1, nullptr, {}};
   TPluginDlgMgrBlock FBlock{};
 };

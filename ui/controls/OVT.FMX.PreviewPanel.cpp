@@ -383,6 +383,10 @@ void TOVTPreviewPanel::FillBuffer() {
     return;
   }
   TUpdateGuard guard(FUpdateCount);
+  // A new zoom or source may show more than the scroll position leaves room for: the sampled
+  // part stays inside the clip.
+  const QPoint limited = PreviewLimitOffset(FZoomOffset, FRealSize, ScaleInfo().SrcSize);
+  FZoomOffset = QPoint(std::max(limited.x(), 0), std::max(limited.y(), 0));
   const TOVTPreviewPanelScaleInfo info = ScaleInfo();
   if (FRealSize.isEmpty()) {
     FBuffer = QImage();

@@ -325,6 +325,100 @@ public:
   TPluginClickHandler Changed;
 };
 
+// A drop-down list: an index outside -1 .. count - 1 raises, a changed selection calls back.
+class TFakeCombobox : public TFakeWidget<IPluginCombobox> {
+public:
+  TFakeCombobox() : TFakeWidget<IPluginCombobox>(QSize(145, 22)) {}
+  void SetItemIndex(int32_t index) override {
+    if (index < -1 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The list has no item at this index");
+    if (index == Index)
+      return;
+    Index = index;
+    if (Changed)
+      Changed();
+  }
+  int32_t GetItemIndex() override { return Index; }
+  void AddItem(const QString& text) override { Items.push_back(text); }
+  QString GetItem(int32_t index) override {
+    if (index < 0 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The list has no item at this index");
+    return Items[std::size_t(index)];
+  }
+  int32_t GetItemCount() override { return int32_t(Items.size()); }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  std::vector<QString> Items;
+  int32_t Index = -1;
+  TPluginClickHandler Changed;
+};
+
+// A preview at 100 %: the surfaces are the clip, filled row by row through the source.
+class TFakePreviewPanel : public IPluginPreviewPanel, public TFakeControlBase {
+public:
+  QObject* AsObject() override { return Object(); }
+  void Release() override { CountRelease(); }
+  void SetLocation(QPoint point) override { Location = point; }
+  QPoint GetLocation() override { return Location; }
+  void SetSize(QSize size) override { Size = size; }
+  QSize GetSize() override { return Size; }
+  void Init(QSize sourceSize, QRect sourceClip, TPluginPreviewRows rows) override {
+    SourceSize = sourceSize;
+    Clip = sourceClip;
+    Rows = std::move(rows);
+    Buffer.assign(std::size_t(Clip.width()) * std::size_t(Clip.height()), 0);
+    std::vector<uint32_t> row(std::size_t(std::max(sourceSize.width(), 0)));
+    for (int y = 0; y < Clip.height(); ++y) {
+      Rows(Clip.top() + y, reinterpret_cast<uint8_t*>(row.data()));
+      std::copy_n(row.begin() + Clip.left(), Clip.width(), Buffer.begin() + std::ptrdiff_t(y) * Clip.width());
+    }
+  }
+  void Update() override {
+    ++Updates;
+    if (Changed)
+      Changed();
+  }
+  void Reset() override { Preview = Buffer; }
+  void SetZoomable(bool value) override { Zoomable = value; }
+  int32_t GetZoom() override { return Zoom; }
+  void SetZoom(int32_t value) override { Zoom = std::clamp(value, 13, 500); }
+  void SetColor(uint32_t color) override { Color = color; }
+  void SetDragButton(Qt::MouseButton button) override { DragButton = button; }
+  void SetCursor(TPluginCursor cursor) override { Cursor = cursor; }
+  void SetFlattenMode(TPluginFlattenMode mode) override { Mode = mode; }
+  TPluginFlattenMode GetFlattenMode() override { return Mode; }
+  QSize GetPreviewSize() override { return Clip.size(); }
+  uint8_t* GetPreviewScanline(int32_t y) override { return Row(Preview, y); }
+  uint8_t* GetBufferScanline(int32_t y) override { return Row(Buffer, y); }
+  void SetMouseDownHandler(TPluginMouseHandler handler) override { MouseDown = std::move(handler); }
+  void SetMouseMoveHandler(TPluginMouseHandler handler) override { MouseMove = std::move(handler); }
+  void SetMouseUpHandler(TPluginMouseHandler handler) override { MouseUp = std::move(handler); }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+
+  uint8_t* Row(std::vector<uint32_t>& surface, int32_t y) {
+    if (y < 0 || y >= Clip.height() || surface.empty())
+      return nullptr;
+    return reinterpret_cast<uint8_t*>(surface.data() + std::ptrdiff_t(y) * Clip.width());
+  }
+
+  QPoint Location;
+  QSize Size{200, 200}, SourceSize;
+  QRect Clip;
+  TPluginPreviewRows Rows;
+  std::vector<uint32_t> Buffer, Preview;
+  bool Zoomable = false;
+  int32_t Zoom = 100;
+  int Updates = 0;
+  uint32_t Color = 0;
+  Qt::MouseButton DragButton = Qt::LeftButton;
+  TPluginCursor Cursor = TPluginCursor::Default;
+  TPluginFlattenMode Mode = TPluginFlattenMode::NoImpastoRGB;
+  TPluginMouseHandler MouseDown, MouseMove, MouseUp;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+  TPluginClickHandler Changed;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -436,6 +530,14 @@ public:
     ListViews.push_back(std::make_shared<TFakeListView>());
     return ListViews.back();
   }
+  std::shared_ptr<IPluginCombobox> CreateCombobox() override {
+    Comboboxes.push_back(std::make_shared<TFakeCombobox>());
+    return Comboboxes.back();
+  }
+  std::shared_ptr<IPluginPreviewPanel> CreatePreviewPanel() override {
+    PreviewPanels.push_back(std::make_shared<TFakePreviewPanel>());
+    return PreviewPanels.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -453,6 +555,8 @@ public:
   std::vector<std::shared_ptr<TFakeSaveDialog>> SaveDialogs;
   std::vector<std::shared_ptr<TFakeImage>> Images;
   std::vector<std::shared_ptr<TFakeListView>> ListViews;
+  std::vector<std::shared_ptr<TFakeCombobox>> Comboboxes;
+  std::vector<std::shared_ptr<TFakePreviewPanel>> PreviewPanels;
 };
 
 }  // namespace DlgMgrFakes

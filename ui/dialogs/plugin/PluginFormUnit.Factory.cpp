@@ -15,8 +15,10 @@
 #include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
 #include "ui/dialogs/plugin/PluginFormUnit.ListView.h"
 #include "ui/dialogs/plugin/PluginFormUnit.CheckControl.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Combobox.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 #include "ui/dialogs/plugin/PluginFormUnit.PopupMenu.h"
+#include "ui/dialogs/plugin/PluginFormUnit.PreviewPanel.h"
 #include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
 
@@ -71,6 +73,8 @@ std::shared_ptr<IColorDialog> TPluginFormFactory::ColorDialog() { return Program
 
 std::shared_ptr<IFileDialogsHelper> TPluginFormFactory::FileDialogs() { return ProgramService(FFileDialogs); }
 
+std::shared_ptr<IPreferences> TPluginFormFactory::Preferences() { return ProgramService(FPreferences); }
+
 std::shared_ptr<IPluginAngleEdit> TPluginFormFactory::CreateAngleEdit() { return std::make_shared<TPluginAngleEdit>(); }
 
 std::shared_ptr<IPluginColorPanel> TPluginFormFactory::CreateColorPanel() {
@@ -89,6 +93,12 @@ std::shared_ptr<IPluginImage> TPluginFormFactory::CreateImage() { return std::ma
 
 std::shared_ptr<IPluginListView> TPluginFormFactory::CreateListView() {
   return std::make_shared<TPluginListView>(FPictures);
+}
+
+std::shared_ptr<IPluginCombobox> TPluginFormFactory::CreateCombobox() { return std::make_shared<TPluginCombobox>(); }
+
+std::shared_ptr<IPluginPreviewPanel> TPluginFormFactory::CreatePreviewPanel() {
+  return std::make_shared<TPluginPreviewPanel>(Preferences());
 }
 
 bool TPluginFormFactory::IsDarkStyle() {

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the controls of plug-in dialogs for the dialog manager, one form at a time.
 
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
 #include "ui/dialogs/plugin/PluginFormUnit.ImageList.h"
 
@@ -11,8 +12,10 @@ class IFileDialogsHelper;
 
 class TPluginFormFactory : public IPluginFormFactory {
 public:
-  // The program's colour and file dialogs, resolved from the program's container when none are
-  // given; without them a colour panel's click does nothing and a file dialog's Show fails.
+  // The program's colour and file dialogs and its preferences, resolved from the program's
+  // container when none are given; without the dialogs a colour panel's click does nothing and a
+  // file dialog's Show fails; without the preferences the previews' checkerboard keeps its
+  // default colours.
   TPluginFormFactory() = default;
   TPluginFormFactory(std::shared_ptr<IColorDialog> colorDialog, std::shared_ptr<IFileDialogsHelper> fileDialogs);
   // Null while a form exists, after the warning "{TPluginFormFactory} There already exists a
@@ -31,14 +34,18 @@ public:
   std::shared_ptr<IPluginSaveDialog> CreateSaveDialog() override;
   std::shared_ptr<IPluginImage> CreateImage() override;
   std::shared_ptr<IPluginListView> CreateListView() override;
+  std::shared_ptr<IPluginCombobox> CreateCombobox() override;
+  std::shared_ptr<IPluginPreviewPanel> CreatePreviewPanel() override;
   bool IsDarkStyle() override;
 
 private:
   std::shared_ptr<IColorDialog> ColorDialog();
   std::shared_ptr<IFileDialogsHelper> FileDialogs();
+  std::shared_ptr<IPreferences> Preferences();
 
   std::shared_ptr<IColorDialog> FColorDialog;
   std::shared_ptr<IFileDialogsHelper> FFileDialogs;
+  std::shared_ptr<IPreferences> FPreferences;
   // The pictures of the dialog's controls, emptied for every new form.
   std::shared_ptr<TPluginImageList> FPictures = std::make_shared<TPluginImageList>();
 };

@@ -4,6 +4,7 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/ui/dialogs/plugin/PluginFormTestKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
@@ -59,20 +60,7 @@ protected:
   static TWidget* Widget(int index) {
     return TPluginFormWindow::Current()->Layout()->findChild<TWidget*>(QStringLiteral("PluginControl%1").arg(index));
   }
-  // Runs `work` on a worker while this thread serves the main thread's calls.
-  static void OnWorker(const std::function<void()>& work) {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-      work();
-      done = true;
-      TMainThread::WakeServing();
-    });
-    while (!done) {
-      TMainThread::CheckSynchronize();
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    worker.join();
-  }
+  static void OnWorker(const std::function<void()>& work) { RunOnPluginThread(work); }
 
   TLoggerCapture FLog;
   TPluginDlgMgrBlockFactory FBlock{std::make_shared<TFakeDialogs>(), std::make_shared<TPluginHostStringBuffer>(),

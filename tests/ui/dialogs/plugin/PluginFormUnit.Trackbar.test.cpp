@@ -4,6 +4,7 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/ui/dialogs/plugin/PluginFormTestKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 #include "ui/dialogs/plugin/PluginFormUnit.h"
@@ -80,21 +81,13 @@ TEST_F(PluginTrackbar, ATrackBarEditClampsAndCallsBackOnTheCallersThread) {
   ASSERT_NE(widget, nullptr);
   Edit().SetChangedHandler(edit, &OnChanged);
 
-  std::atomic<bool> done{false};
   std::vector<std::pair<int32_t, int>> seen;
-  std::thread worker([&] {
+  RunOnPluginThread([&] {
     for (int32_t position : {300, 300, -5, -5}) {
       Edit().SetPosition(edit, position);
       seen.emplace_back(Edit().GetPosition(edit), Changes.load());
     }
-    done = true;
-    TMainThread::WakeServing();
   });
-  while (!done) {
-    TMainThread::CheckSynchronize();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  worker.join();
   EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int>>{{255, 1}, {255, 1}, {0, 2}, {0, 2}}));
   EXPECT_TRUE(ChangedOffMain);
 
@@ -130,4 +123,69 @@ TEST_F(PluginTrackbar, APlainBarMovesWithoutStepsAndReadsBackRoundedToEven) {
   EXPECT_EQ(Bar().SetPosition(bar, -3), -1);
   EXPECT_EQ(Bar().GetPosition(bar), 0);
   EXPECT_EQ(slider->value(), 0);
+}
+
+namespace PluginTrackbarTests {
+
+using PluginTrackbarThreads = PluginTrackbar;
+
+}  // namespace PluginTrackbarTests
+
+// A plug-in thread moves both sliders while the user drags them: every change reaches the
+// widgets on the main thread, so the values read back always lie in the range and the last
+// one written wins.
+TEST_F(PluginTrackbarThreads, SetPositionDuringAUserDrag) {
+  void* edit = nullptr;
+  void* bar = nullptr;
+  ASSERT_EQ(Edit().New(&edit, FForm, 0, 255), -1);
+  ASSERT_EQ(Bar().New(&bar, FForm, 0, 255), -1);
+  TOVTTrackBarEdit* editWidget = Widget<TOVTTrackBarEdit>(0);
+  TOVTTrackBar* barWidget = Widget<TOVTTrackBar>(1);
+  ASSERT_NE(editWidget, nullptr);
+  ASSERT_NE(barWidget, nullptr);
+  Edit().SetChangedHandler(edit, &OnChanged);
+  Bar().SetChangedHandler(bar, &OnChanged);
+
+  std::atomic<bool> racing{true}, released{false}, done{false};
+  std::atomic<bool> outside{false};
+  std::thread worker([&] {
+    for (int32_t i = 0; i < 300; ++i) {
+      Edit().SetPosition(edit, (i * 37) % 300);
+      Bar().SetPosition(bar, (i * 53) % 300 - 20);
+      const int32_t a = Edit().GetPosition(edit);
+      const int32_t b = Bar().GetPosition(bar);
+      if (a < 0 || a > 255 || b < 0 || b > 255)
+        outside = true;
+    }
+    // The last values go in once the user has let go.
+    racing = false;
+    while (!released)
+      std::this_thread::yield();
+    Edit().SetPosition(edit, 17);
+    Bar().SetPosition(bar, 99);
+    done = true;
+    TMainThread::WakeServing();
+  });
+  QSlider* editSlider = editWidget->TrackBar();
+  editSlider->setSliderDown(true);
+  barWidget->setSliderDown(true);
+  for (int step = 0; racing; ++step) {
+    editSlider->setSliderPosition(step % 256);
+    barWidget->setSliderPosition((step * 97) % (PluginTrackbarSteps + 1));
+    TMainThread::CheckSynchronize();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  editSlider->setSliderDown(false);
+  barWidget->setSliderDown(false);
+  released = true;
+  while (!done) {
+    TMainThread::CheckSynchronize();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  worker.join();
+  EXPECT_FALSE(outside);
+  EXPECT_EQ(Edit().GetPosition(edit), 17);
+  EXPECT_EQ(editWidget->Value(), 17);
+  EXPECT_EQ(Bar().GetPosition(bar), 99);
+  EXPECT_GT(Changes, 0);
 }
