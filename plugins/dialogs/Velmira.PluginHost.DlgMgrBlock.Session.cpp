@@ -103,6 +103,11 @@ std::shared_ptr<IPluginControl> TPluginDlgMgrSession::TakeOwnership(int32_t id) 
   return it->second;
 }
 
+std::shared_ptr<IPluginHostSession> TPluginDlgMgrSession::HostSession() const {
+  std::lock_guard lock(FLock);
+  return FHostSession;
+}
+
 void* TPluginDlgMgrSession::GetHostBlock(int32_t blockId) const {
   std::shared_ptr<IPluginHostSession> hostSession;
   {

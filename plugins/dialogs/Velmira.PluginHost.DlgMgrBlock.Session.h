@@ -51,6 +51,8 @@ public:
   std::shared_ptr<IPluginControl> TakeOwnership(int32_t id);
   // A host block of the running call; null outside one.
   void* GetHostBlock(int32_t blockId) const;
+  // The host session of the running call; null outside one.
+  std::shared_ptr<IPluginHostSession> HostSession() const;
 
 private:
   std::shared_ptr<IPluginControl> Find(int32_t id) const;

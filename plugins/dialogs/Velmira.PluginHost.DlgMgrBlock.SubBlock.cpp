@@ -136,6 +136,39 @@ TPluginModalResult DlgMgrModalResult(uint8_t code) {
   }
 }
 
+TPluginBevelSides DlgMgrBevelSides(int32_t code) {
+  switch (code) {
+    case 0:
+    case 1:
+      return {};
+    case 2:
+      return TPluginBevelSides::Of(TPluginBevelSide::Top);
+    case 3:
+      return TPluginBevelSides::Of(TPluginBevelSide::Bottom);
+    case 4:
+      return TPluginBevelSides::Of(TPluginBevelSide::Left);
+    case 5:
+      return TPluginBevelSides::Of(TPluginBevelSide::Right);
+    default:
+      return {0};
+  }
+}
+
+Qt::Alignment DlgMgrTextAlignment(int32_t code) {
+  switch (code) {
+    case 1:
+      return Qt::AlignRight;
+    case 2:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+TPluginInputMode DlgMgrInputMode(int32_t code) {
+  return code == 1 || code == 2 ? TPluginInputMode(code) : TPluginInputMode::Default;
+}
+
 TPluginClickHandler DlgMgrClickHandler(TDlgMgrEventProc proc) {
   return [proc] {
     if (proc)

@@ -80,6 +80,9 @@ int32_t DlgMgrShiftCode(Qt::KeyboardModifiers shift);
 int32_t DlgMgrMouseButtonCode(Qt::MouseButton button);
 TPluginCursor DlgMgrCursor(int32_t code);
 TPluginModalResult DlgMgrModalResult(uint8_t code);
+TPluginBevelSides DlgMgrBevelSides(int32_t code);
+Qt::Alignment DlgMgrTextAlignment(int32_t code);
+TPluginInputMode DlgMgrInputMode(int32_t code);
 
 // The plug-in's callbacks as the controls' handlers; a null pointer makes a handler that does
 // nothing.

@@ -9,6 +9,13 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadiobuttonSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpinEditSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.TrackbarSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.BevelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.EditSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.LabelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MemoSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PanelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadioGroupSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpeedButtonSubBlock.h"
 
 #include <cstring>
 
@@ -24,7 +31,7 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::PopupMenu] = std::make_unique<TPluginDlgMgrPopupMenuBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::Button] = std::make_unique<TPluginDlgMgrButtonBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
-      std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
+      std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::TrackBar] = std::make_unique<TPluginDlgMgrTrackbarBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::TrackBarEdit] =
@@ -32,6 +39,14 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::SpinEdit] = std::make_unique<TPluginDlgMgrSpinEditBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::FloatSpinEdit] =
       std::make_unique<TPluginDlgMgrFloatSpinEditBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Bevel] = std::make_unique<TPluginDlgMgrBevelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Panel] = std::make_unique<TPluginDlgMgrPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::RadioGroup] = std::make_unique<TPluginDlgMgrRadioGroupBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::SpeedButton] =
+      std::make_unique<TPluginDlgMgrSpeedButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Labl] = std::make_unique<TPluginDlgMgrLabelBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Edit] = std::make_unique<TPluginDlgMgrEditBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Memo] = std::make_unique<TPluginDlgMgrMemoBlockFactory>(session, formFactory, stringBuffer);
   for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
     if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
       FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));

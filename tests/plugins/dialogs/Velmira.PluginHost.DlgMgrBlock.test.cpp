@@ -86,11 +86,9 @@ TEST_F(PluginDlgMgrBlock, TheBlockHoldsTwentySixCompleteSubBlocks) {
 }
 
 TEST_F(PluginDlgMgrBlock, AKindNotMadeYetFailsEveryEntryWithALine) {
-  auto* label = Block().LabelBlock;
-  void* control = reinterpret_cast<void*>(5);
-  EXPECT_EQ(label->New(&control, NewForm(), u"x"), 0);
-  EXPECT_EQ(control, reinterpret_cast<void*>(5));
-  EXPECT_EQ(Errors("{TPluginDlgMgrLabelBlockFactory} Entry 0: not available"), 1);
+  auto first = reinterpret_cast<intptr_t (*)()>(Block().ImageBlock->Entries[0]);
+  EXPECT_EQ(first(), 0);
+  EXPECT_EQ(Errors("{TPluginDlgMgrImageBlockFactory} Entry 0: not available"), 1);
   auto last = reinterpret_cast<intptr_t (*)()>(Block().ImageBlock->Entries[45]);
   EXPECT_EQ(last(), 0);
   EXPECT_EQ(Errors("{TPluginDlgMgrImageBlockFactory} Entry 45"), 1);

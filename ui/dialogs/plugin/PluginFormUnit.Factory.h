@@ -15,6 +15,13 @@ public:
   std::shared_ptr<IPluginTrackbar> CreateTrackbar() override;
   std::shared_ptr<IPluginTrackbarEdit> CreateTrackbarEdit() override;
   std::shared_ptr<IPluginSpinEdit> CreateSpinEdit() override;
+  std::shared_ptr<IPluginBevel> CreateBevel() override;
+  std::shared_ptr<IPluginPanel> CreatePanel() override;
+  std::shared_ptr<IPluginRadioGroup> CreateRadioGroup() override;
+  std::shared_ptr<IPluginSpeedButton> CreateSpeedButton() override;
+  std::shared_ptr<IPluginLabel> CreateLabel() override;
+  std::shared_ptr<IPluginEdit> CreateEdit() override;
+  std::shared_ptr<IPluginMemo> CreateMemo() override;
   bool IsDarkStyle() override;
 };
 
