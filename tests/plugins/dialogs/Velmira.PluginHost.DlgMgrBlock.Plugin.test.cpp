@@ -40,7 +40,7 @@ protected:
   }
 
   void ExpectTheDialogWasAnsweredAndFreed() {
-    EXPECT_EQ(FRun.Checks, 23);
+    EXPECT_EQ(FRun.Checks, 26);
     for (int32_t i = 0; i < FRun.Checks && i < TP_DIALOGS_MAX_CHECKS; ++i)
       EXPECT_EQ(FRun.Passed[i], 1) << "check " << i;
     EXPECT_EQ(FRun.Shown, PLUGIN_TRUE);
@@ -57,6 +57,9 @@ protected:
       EXPECT_EQ(button->Releases(), 1);
     ASSERT_EQ(FForms->Menus.size(), 1u);
     EXPECT_EQ(FForms->Menus[0]->Releases(), 1);
+    ASSERT_EQ(FForms->SpeedButtons.size(), 1u);
+    EXPECT_TRUE(FForms->SpeedButtons[0]->Glyph.startsWith("\x89PNG"));
+    EXPECT_EQ(FForms->SpeedButtons[0]->Releases(), 1);
   }
 
   std::shared_ptr<TAnsweringFormFactory> FForms = std::make_shared<TAnsweringFormFactory>();
