@@ -788,10 +788,19 @@ typedef struct TPluginDlgMgrAngleEditBlock {
   TPluginBool (*SetChangedHandler)(void* DMAngleEditPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrAngleEditBlock;
 
+/* Bevels: a frame or line; Style 0 and 1 all four sides, 2 top, 3 bottom, 4 left, 5 right,
+ * anything else none. */
 typedef struct TPluginDlgMgrBevelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr);
-  TPluginDlgMgrEntry Entries[8];
+  TPluginBool (*New)(void** DMBevelPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMBevelPtr);
+  TPluginBool (*SetTop)(void* DMBevelPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMBevelPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMBevelPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMBevelPtr, int32_t Value);
+  TPluginBool (*SetStyle)(void* DMBevelPtr, int32_t NewStyle);
+  TPluginBool (*GetEnabled)(void* DMBevelPtr);
+  TPluginBool (*SetEnabled)(void* DMBevelPtr, TPluginBool Enabled);
 } TPluginDlgMgrBevelBlock;
 
 
@@ -838,10 +847,28 @@ typedef struct TPluginDlgMgrComboBoxBlock {
   TPluginBool (*SetChangedHandler)(void* DMComboBoxPtr, TDlgMgrEventProc NewHandler);
 } TPluginDlgMgrComboBoxBlock;
 
+/* Single-line edits, 82 wide. The changed handler runs when a changed text is committed (Enter,
+ * leaving the field) and at once when SetCaption changes it. InputMode 1 admits typed letters
+ * only, 2 digits only; pasted text is not filtered. */
 typedef struct TPluginDlgMgrEditBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[16];
+  TPluginBool (*New)(void** DMEditPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMEditPtr);
+  TPluginBool (*SetTop)(void* DMEditPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMEditPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMEditPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMEditPtr);
+  TPluginBool (*SetEnabled)(void* DMEditPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMEditPtr);
+  TPluginBool (*SetVisible)(void* DMEditPtr, TPluginBool Visible);
+  const char16_t* (*GetCaption)(void* DMEditPtr);
+  TPluginBool (*SetCaption)(void* DMEditPtr, const char16_t* NewCaption);
+  TPluginBool (*SetReadOnly)(void* DMEditPtr, TPluginBool SetReadOnly);
+  TPluginBool (*SetChangedHandler)(void* DMEditPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetPopupMenu)(void* DMEditPtr, void* PopupMenu);
+  TPluginBool (*SetPasswordChar)(void* DMEditPtr, const char16_t* PasswordChar);
+  TPluginBool (*SetInputMode)(void* DMEditPtr, int32_t Mode);
+  TPluginBool (*SetMaxLength)(void* DMEditPtr, int32_t Length);
 } TPluginDlgMgrEditBlock;
 
 
@@ -908,16 +935,59 @@ typedef struct TPluginDlgMgrImageBlock {
   TPluginBool (*SetBitmapLocked)(void* DMImagePtr, TPluginBool Locked);
 } TPluginDlgMgrImageBlock;
 
+/* Labels: the width follows the text until a size is set. Alignment 0 left, 1 right, 2 centre,
+ * anything else left. SetColor changes nothing (0 and a warning); font colours are ARGB. */
 typedef struct TPluginDlgMgrLabelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[23];
+  TPluginBool (*New)(void** DMLabelPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMLabelPtr);
+  int32_t (*GetTop)(void* DMLabelPtr);
+  TPluginBool (*SetTop)(void* DMLabelPtr, int32_t Value);
+  int32_t (*GetLeft)(void* DMLabelPtr);
+  TPluginBool (*SetLeft)(void* DMLabelPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMLabelPtr);
+  TPluginBool (*SetWidth)(void* DMLabelPtr, int32_t Value);
+  int32_t (*GetHeight)(void* DMLabelPtr);
+  TPluginBool (*SetHeight)(void* DMLabelPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMLabelPtr);
+  TPluginBool (*SetEnabled)(void* DMLabelPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMLabelPtr);
+  TPluginBool (*SetVisible)(void* DMLabelPtr, TPluginBool Visible);
+  TPluginBool (*SetCaption)(void* DMLabelPtr, const char16_t* NewCaption);
+  TPluginBool (*SetAlignment)(void* DMLabelPtr, int32_t NewAlignment);
+  TPluginBool (*SetTransparent)(void* DMLabelPtr, TPluginBool Transparent);
+  TPluginBool (*SetColor)(void* DMLabelPtr, uint32_t NewColor);
+  TPluginBool (*SetFontColor)(void* DMLabelPtr, uint32_t NewColor);
+  TPluginBool (*SetAutoSize)(void* DMLabelPtr, TPluginBool DoAutoSize);
+  TPluginBool (*SetFontSize)(void* DMLabelPtr, int32_t NewSize);
+  TPluginBool (*SetFontBold)(void* DMLabelPtr, TPluginBool Bold);
+  TPluginBool (*SetFontItalic)(void* DMLabelPtr, TPluginBool Italic);
+  TPluginBool (*SetWordWrap)(void* DMLabelPtr, TPluginBool WordWrap);
 } TPluginDlgMgrLabelBlock;
 
+/* Memos, 185 x 89, filled line by line; GetText joins the lines with "\n", without a final
+ * break. SetColor changes nothing (0 and a warning). */
 typedef struct TPluginDlgMgrMemoBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr);
-  TPluginDlgMgrEntry Entries[18];
+  TPluginBool (*New)(void** DMMemoPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMMemoPtr);
+  TPluginBool (*SetTop)(void* DMMemoPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMMemoPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMMemoPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMMemoPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMMemoPtr);
+  TPluginBool (*SetEnabled)(void* DMMemoPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMMemoPtr);
+  TPluginBool (*SetVisible)(void* DMMemoPtr, TPluginBool Visible);
+  TPluginBool (*SetColor)(void* DMMemoPtr, uint32_t NewColor);
+  TPluginBool (*SetReadOnly)(void* DMMemoPtr, TPluginBool ReadOnly);
+  TPluginBool (*SetWordWrap)(void* DMMemoPtr, TPluginBool WordWrap);
+  TPluginBool (*AddLine)(void* DMMemoPtr, const char16_t* Text);
+  TPluginBool (*ClearLines)(void* DMMemoPtr);
+  TPluginBool (*CopyLines)(void* DMMemoPtr);
+  TPluginBool (*SelectAllLines)(void* DMMemoPtr);
+  TPluginBool (*SetPopupMenu)(void* DMMemoPtr, void* PopupMenu);
+  const char16_t* (*GetText)(void* DMMemoPtr);
 } TPluginDlgMgrMemoBlock;
 
 /* File dialogs; the form may be null. AddExt adds "caption|*.ext" to the filter ("|" and NUL
@@ -935,10 +1005,24 @@ typedef struct TPluginDlgMgrOpenDialogBlock {
   TPluginBool (*Show)(void* DMOpenDialogPtr);
 } TPluginDlgMgrOpenDialogBlock;
 
+/* Panels, 185 x 41: a framed fill with a centred caption. BorderStyle 0 removes the frame. */
 typedef struct TPluginDlgMgrPanelBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr);
-  TPluginDlgMgrEntry Entries[14];
+  TPluginBool (*New)(void** DMPanelPtr, void* DMFormPtr);
+  TPluginBool (*Free)(void** DMPanelPtr);
+  TPluginBool (*SetTop)(void* DMPanelPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMPanelPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMPanelPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMPanelPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMPanelPtr);
+  TPluginBool (*SetEnabled)(void* DMPanelPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMPanelPtr);
+  TPluginBool (*SetVisible)(void* DMPanelPtr, TPluginBool Visible);
+  TPluginBool (*SetCaption)(void* DMPanelPtr, const char16_t* NewCaption);
+  TPluginBool (*SetBorderStyle)(void* DMPanelPtr, int32_t NewBorderStyle);
+  TDMColor (*GetColor)(void* DMPanelPtr);
+  TPluginBool (*SetColor)(void* DMPanelPtr, TDMColor NewColor);
+  TPluginBool (*SetPopupMenu)(void* DMPanelPtr, void* PopupMenu);
 } TPluginDlgMgrPanelBlock;
 
 /* Preview panels: the host fetches the document (flattened) or a layer, optionally cropped to
@@ -981,10 +1065,27 @@ typedef struct TPluginDlgMgrPreviewPanelBlock {
 } TPluginDlgMgrPreviewPanelBlock;
 
 
+/* Radio groups, 185 x 105: options one under another, the first added checked. The click
+ * handler runs for each option whose state changes (the loser first); SetItemIndex outside the
+ * options fails. */
 typedef struct TPluginDlgMgrRadioGroupBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[15];
+  TPluginBool (*New)(void** DMRadioGroupPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMRadioGroupPtr);
+  TPluginBool (*SetTop)(void* DMRadioGroupPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMRadioGroupPtr, int32_t Value);
+  TPluginBool (*SetWidth)(void* DMRadioGroupPtr, int32_t Value);
+  TPluginBool (*SetHeight)(void* DMRadioGroupPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMRadioGroupPtr);
+  TPluginBool (*SetEnabled)(void* DMRadioGroupPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMRadioGroupPtr);
+  TPluginBool (*SetVisible)(void* DMRadioGroupPtr, TPluginBool Visible);
+  int32_t (*GetItemIndex)(void* DMRadioGroupPtr); /* -2147483647 on failure */
+  TPluginBool (*SetItemIndex)(void* DMRadioGroupPtr, int32_t NewItemIndex);
+  TPluginBool (*SetCaption)(void* DMRadioGroupPtr, const char16_t* NewCaption);
+  TPluginBool (*AddItem)(void* DMRadioGroupPtr, const char16_t* ItemCaption);
+  TPluginBool (*SetClickHandler)(void* DMRadioGroupPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*SetPopupMenu)(void* DMRadioGroupPtr, void* DMPopupMenu);
 } TPluginDlgMgrRadioGroupBlock;
 
 typedef struct TPluginDlgMgrSaveDialogBlock {
@@ -999,10 +1100,34 @@ typedef struct TPluginDlgMgrSaveDialogBlock {
   TPluginBool (*Show)(void* DMSaveDialogPtr);
 } TPluginDlgMgrSaveDialogBlock;
 
+/* Speed buttons, 22 x 22. Buttons of one form with the same group index exclude each other and
+ * stay down; without a group a button never stays down. Glyphs come from the plug-in's own
+ * resources (PLGGetResource, type PLUGIN_RESOURCE_RCDATA): Format 2 SVG text, else an image
+ * file; Instance is not used. */
 typedef struct TPluginDlgMgrSpeedButtonBlock {
   int32_t BlockVersion; /* 1 */
-  TPluginBool (*New)(void** Control, void* DMFormPtr, const char16_t* NewCaption);
-  TPluginDlgMgrEntry Entries[21];
+  TPluginBool (*New)(void** DMSpeedButtonPtr, void* DMFormPtr, const char16_t* NewCaption);
+  TPluginBool (*Free)(void** DMSpeedButtonPtr);
+  TPluginBool (*SetTop)(void* DMSpeedButtonPtr, int32_t Value);
+  TPluginBool (*SetLeft)(void* DMSpeedButtonPtr, int32_t Value);
+  int32_t (*GetWidth)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetWidth)(void* DMSpeedButtonPtr, int32_t Value);
+  TPluginBool (*GetEnabled)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetEnabled)(void* DMSpeedButtonPtr, TPluginBool Enabled);
+  TPluginBool (*GetVisible)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetVisible)(void* DMSpeedButtonPtr, TPluginBool Visible);
+  const char16_t* (*GetCaption)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetCaption)(void* DMSpeedButtonPtr, const char16_t* NewCaption);
+  int32_t (*GetGroupIndex)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetGroupIndex)(void* DMSpeedButtonPtr, int32_t NewGroupIndex);
+  TPluginBool (*GetDownState)(void* DMSpeedButtonPtr);
+  TPluginBool (*SetDownState)(void* DMSpeedButtonPtr, TPluginBool NewDownState);
+  TPluginBool (*GetFlatState)(void* DMSpeedButtonPtr); /* always -1 */
+  TPluginBool (*SetFlatState)(void* DMSpeedButtonPtr, TPluginBool NewFlatState); /* 0 and a warning */
+  TPluginBool (*LoadGlyphFromRes)(void* DMSpeedButtonPtr, uint32_t Instance, uint32_t ResourceID);
+  TPluginBool (*SetClickHandler)(void* DMSpeedButtonPtr, TDlgMgrEventProc NewHandler);
+  TPluginBool (*LoadGlyphFromResEx)(void* DMSpeedButtonPtr, uint32_t Format, uint32_t Instance, uint32_t ResourceID);
+  TPluginBool (*SetHeight)(void* DMSpeedButtonPtr, int32_t Value);
 } TPluginDlgMgrSpeedButtonBlock;
 
 

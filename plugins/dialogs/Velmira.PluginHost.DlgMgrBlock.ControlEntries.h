@@ -2,6 +2,7 @@
 // The entries that the control sub-blocks share, over the control kind TControl that the
 // factory TFactory makes (CreateControl); a kind's record takes those it has.
 
+#include "core/Core.Logging.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SubBlock.h"
 
 template <class TFactory, class TControl>
@@ -72,5 +73,37 @@ struct TPluginDlgMgrControlEntries {
   }
   static TPluginBool SetCaption(void* handle, const char16_t* caption) noexcept {
     return Set("SetCaption", handle, [&](TControl& c) { c.SetCaption(PluginTextArgument(caption)); });
+  }
+  // Through the factory's StringBuffer.
+  static const char16_t* GetCaption(void* handle) noexcept {
+    return On("GetCaption", handle, static_cast<const char16_t*>(nullptr),
+              [](TControl& c, TFactory& self) { return self.StringBuffer().New(c.GetCaption()); });
+  }
+  // New of a control without initial values.
+  static TPluginBool NewPlain(void** handle, void* form) noexcept {
+    return DlgMgrNew<TFactory>(
+        handle, form, [](TFactory& self) { return self.CreateControl(); }, [](TControl&) {});
+  }
+  // A menu handle that names no control answers 0 without a line; one that names another kind
+  // fails with the line.
+  static TPluginBool SetPopupMenu(void* handle, void* menu) noexcept {
+    return DlgMgrEntry<TFactory>("SetPopupMenu", PLUGIN_FALSE, [&](TFactory& self) {
+      const std::shared_ptr<IPluginControl> control = self.Session().template GetControl<IPluginControl>(menu);
+      if (!control)
+        return PLUGIN_FALSE;
+      const auto popup = std::dynamic_pointer_cast<IPluginPopupMenu>(control);
+      if (!popup)
+        throw EVelmiraError(QStringLiteral("The control is no popup menu"));
+      RequireControl<TControl>(self.Session(), handle)->SetPopupMenu(popup);
+      return PLUGIN_TRUE;
+    });
+  }
+  // An entry that changes nothing: one warning line, then 0.
+  static TPluginBool Ignored(const char* entry) noexcept {
+    try {
+      TLog<TFactory>::Warning(entry);
+    } catch (...) {
+    }
+    return PLUGIN_FALSE;
   }
 };

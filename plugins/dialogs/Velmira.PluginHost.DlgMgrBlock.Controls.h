@@ -4,6 +4,7 @@
 // block 9999 turn their C arguments into calls of these operations.
 
 #include <QByteArray>
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -353,6 +354,137 @@ public:
   virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
 };
 
+// What the kinds below share: a place, a size, enabled and visible states. A radio group lays its
+// options out again on SetSize; a label's SetSize ends its automatic width.
+class IPluginWidgetControl : public IPluginControl {
+public:
+  virtual void SetLocation(QPoint point) = 0;
+  virtual QPoint GetLocation() = 0;
+  virtual void SetSize(QSize size) = 0;
+  virtual QSize GetSize() = 0;
+  virtual void SetEnabled(bool value) = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetVisible(bool value) = 0;
+  virtual bool GetVisible() = 0;
+};
+
+// A frame or single line that groups controls visually; the sides drawn are a set.
+enum class TPluginBevelSide : uint8_t { Top, Left, Bottom, Right };
+struct TPluginBevelSides {
+  static constexpr uint8_t All = 0x0F;
+  uint8_t Bits = All;
+  static TPluginBevelSides Of(TPluginBevelSide side) { return {uint8_t(1u << uint8_t(side))}; }
+  bool Has(TPluginBevelSide side) const { return (Bits >> uint8_t(side)) & 1u; }
+  bool operator==(const TPluginBevelSides&) const = default;
+};
+class IPluginBevel : public IPluginWidgetControl {
+public:
+  virtual void SetSides(TPluginBevelSides sides) = 0;
+};
+
+// A filled, optionally framed area with a centred caption.
+class IPluginPanel : public IPluginWidgetControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  // All four sides or none.
+  virtual void SetBorder(bool value) = 0;
+  // The fill, ARGB; always opaque.
+  virtual void SetColor(uint32_t color) = 0;
+  virtual uint32_t GetColor() = 0;
+  // Shown on a right click; null changes nothing.
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+};
+
+// A captioned frame of options of which one is checked. The click handler runs for every option
+// whose state changes: on the user's choice inside the click (main thread), the losing option
+// first, both calls already reading the new index; on a SetItemIndex that changes the choice,
+// the same two calls on the caller's thread before it returns.
+class IPluginRadioGroup : public IPluginWidgetControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  // Raises for an index outside the options.
+  virtual void SetItemIndex(int32_t index) = 0;
+  // The first checked option; 0 when none is.
+  virtual int32_t GetItemIndex() = 0;
+  // The first option added starts checked.
+  virtual void AddItem(const QString& text) = 0;
+  virtual void SetClickHandler(TPluginClickHandler handler) = 0;
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+};
+
+// A small tool button with a caption and a glyph. Buttons of one form with the same group index
+// exclude each other and stay down once pressed; a button without a group never stays down. The
+// click handler runs on user clicks only.
+class IPluginSpeedButton : public IPluginWidgetControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  virtual void SetGroupIndex(int32_t index) = 0;
+  // -1 while the button has no group.
+  virtual int32_t GetGroupIndex() = 0;
+  virtual void SetPressed(bool value) = 0;
+  virtual bool GetPressed() = 0;
+  // An encoded picture (PNG, BMP, JPEG; "svg" in `format` for SVG text); empty data removes the
+  // glyph. Raises for data that is no picture, keeping the glyph.
+  virtual void SetGlyph(const QByteArray& picture, const QByteArray& format) = 0;
+  virtual void SetClickHandler(TPluginClickHandler handler) = 0;
+};
+
+// Static text. Its width follows the text until a size is set or automatic size is chosen.
+enum class TPluginFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+class IPluginLabel : public IPluginWidgetControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  // ARGB as it stands.
+  virtual void SetFontColor(uint32_t color) = 0;
+  virtual void SetFontSize(int32_t size) = 0;
+  // TPluginFontStyle bits.
+  virtual void SetFontStyles(uint8_t styles) = 0;
+  virtual uint8_t GetFontStyles() = 0;
+  // Ends the automatic width, then lets the size follow the text or not.
+  virtual void SetAutoSize(bool value) = 0;
+  virtual void SetWordWrap(bool value) = 0;
+  // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter.
+  virtual void SetAlignment(Qt::Alignment alignment) = 0;
+  virtual void SetTransparent(bool value) = 0;
+};
+
+// A single-line text field. The changed handler runs when a changed text is committed: on Enter
+// or when the field loses focus after typing (main thread), and on a SetText with another text
+// (on the caller's thread, before it returns).
+enum class TPluginInputMode : int32_t { Default = 0, TextOnly = 1, NumbersOnly = 2 };
+class IPluginEdit : public IPluginWidgetControl {
+public:
+  virtual void SetText(const QString& text) = 0;
+  virtual QString GetText() = 0;
+  virtual void SetReadOnly(bool value) = 0;
+  virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+  // Masks the text while `mask` is not empty; the character itself is the style's.
+  virtual void SetPasswordChar(const QString& mask) = 0;
+  // Filters typed characters only: pasted and set texts pass.
+  virtual void SetInputMode(TPluginInputMode mode) = 0;
+  // 0 or less: no limit.
+  virtual void SetMaxLength(int32_t length) = 0;
+};
+
+// A multi-line text area filled line by line. It has no events.
+class IPluginMemo : public IPluginWidgetControl {
+public:
+  virtual void SetReadonly(bool value) = 0;
+  virtual void SetWordwrap(bool value) = 0;
+  virtual void AddLine(const QString& text) = 0;
+  virtual void ClearLines() = 0;
+  // Copies the selection; without one the clipboard keeps what it holds.
+  virtual void CopyToClipboard() = 0;
+  virtual void SelectAllLines() = 0;
+  virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
+  // The lines joined with "\n", without one after the last.
+  virtual QString GetAllLines() = 0;
+};
+
 // The dialog window. Its changes run on the main thread; the caller waits.
 class IPluginForm : public IPluginControl {
 public:
@@ -406,6 +538,13 @@ public:
   virtual std::shared_ptr<IPluginListView> CreateListView() = 0;
   virtual std::shared_ptr<IPluginCombobox> CreateCombobox() = 0;
   virtual std::shared_ptr<IPluginPreviewPanel> CreatePreviewPanel() = 0;
+  virtual std::shared_ptr<IPluginBevel> CreateBevel() = 0;
+  virtual std::shared_ptr<IPluginPanel> CreatePanel() = 0;
+  virtual std::shared_ptr<IPluginRadioGroup> CreateRadioGroup() = 0;
+  virtual std::shared_ptr<IPluginSpeedButton> CreateSpeedButton() = 0;
+  virtual std::shared_ptr<IPluginLabel> CreateLabel() = 0;
+  virtual std::shared_ptr<IPluginEdit> CreateEdit() = 0;
+  virtual std::shared_ptr<IPluginMemo> CreateMemo() = 0;
   // Whether the program shows its dark style.
   virtual bool IsDarkStyle() = 0;
 };

@@ -8,84 +8,41 @@
 
 namespace {
 
-struct TPendingKind {
-  const char* Factory;
-  int32_t Entries;
-};
-
-constexpr std::array<TPendingKind, DlgMgrSubBlockCount> PendingKinds{{
-    {"TPluginDlgMgrAngleEditBlockFactory", 11},
-    {"TPluginDlgMgrBevelBlockFactory", 9},
-    {"TPluginDlgMgrButtonBlockFactory", 15},
-    {"TPluginDlgMgrCheckboxBlockFactory", 17},
-    {"TPluginDlgMgrColorPanelBlockFactory", 11},
-    {"TPluginDlgMgrComboboxBlockFactory", 19},
-    {"TPluginDlgMgrEditBlockFactory", 17},
-    {"TPluginDlgMgrFloatSpinEditBlockFactory", 12},
-    {"TPluginDlgMgrFormBlockFactory", 32},
-    {"TPluginDlgMgrImageBlockFactory", 46},
-    {"TPluginDlgMgrLabelBlockFactory", 24},
-    {"TPluginDlgMgrMemoBlockFactory", 19},
-    {"TPluginDlgMgrMiscBlockFactory", 7},
-    {"TPluginDlgMgrOpenDialogBlockFactory", 8},
-    {"TPluginDlgMgrPanelBlockFactory", 15},
-    {"TPluginDlgMgrPreviewPanelBlockFactory", 25},
-    {"TPluginDlgMgrPopupMenuBlockFactory", 10},
-    {"TPluginDlgMgrRadiobuttonBlockFactory", 15},
-    {"TPluginDlgMgrRadioGroupBlockFactory", 16},
-    {"TPluginDlgMgrSaveDialogBlockFactory", 8},
-    {"TPluginDlgMgrSpeedButtonBlockFactory", 22},
-    {"TPluginDlgMgrSpinEditBlockFactory", 12},
-    {"TPluginDlgMgrTrackbarBlockFactory", 16},
-    {"TPluginDlgMgrTrackbarEditBlockFactory", 16},
-    {"TPluginDlgMgrZoomablePreviewPanelBlockFactory", 27},
-    {"TPluginDlgMgrListViewBlockFactory", 32},
+// The class name each sub-block's factory logs under, in the order of TDlgMgrSubBlockId.
+constexpr std::array<const char*, DlgMgrSubBlockCount> FactoryNames{{
+    "TPluginDlgMgrAngleEditBlockFactory",
+    "TPluginDlgMgrBevelBlockFactory",
+    "TPluginDlgMgrButtonBlockFactory",
+    "TPluginDlgMgrCheckboxBlockFactory",
+    "TPluginDlgMgrColorPanelBlockFactory",
+    "TPluginDlgMgrComboboxBlockFactory",
+    "TPluginDlgMgrEditBlockFactory",
+    "TPluginDlgMgrFloatSpinEditBlockFactory",
+    "TPluginDlgMgrFormBlockFactory",
+    "TPluginDlgMgrImageBlockFactory",
+    "TPluginDlgMgrLabelBlockFactory",
+    "TPluginDlgMgrMemoBlockFactory",
+    "TPluginDlgMgrMiscBlockFactory",
+    "TPluginDlgMgrOpenDialogBlockFactory",
+    "TPluginDlgMgrPanelBlockFactory",
+    "TPluginDlgMgrPreviewPanelBlockFactory",
+    "TPluginDlgMgrPopupMenuBlockFactory",
+    "TPluginDlgMgrRadiobuttonBlockFactory",
+    "TPluginDlgMgrRadioGroupBlockFactory",
+    "TPluginDlgMgrSaveDialogBlockFactory",
+    "TPluginDlgMgrSpeedButtonBlockFactory",
+    "TPluginDlgMgrSpinEditBlockFactory",
+    "TPluginDlgMgrTrackbarBlockFactory",
+    "TPluginDlgMgrTrackbarEditBlockFactory",
+    "TPluginDlgMgrZoomablePreviewPanelBlockFactory",
+    "TPluginDlgMgrListViewBlockFactory",
 }};
-
-constexpr std::size_t MaxPendingEntries = 46;
-
-// Entry `Index` of the kind `Kind`: one line, then 0 (false, null, -1 never).
-template <std::size_t Kind, std::size_t Index>
-intptr_t PendingEntry() noexcept {
-  try {
-    TZTKLogger::Error(QStringLiteral("{%1} Entry %2: not available").arg(QLatin1String(PendingKinds[Kind].Factory)).arg(Index));
-  } catch (...) {
-  }
-  return 0;
-}
-
-using TPendingEntry = intptr_t (*)() noexcept;
-
-template <std::size_t Kind, std::size_t... Index>
-constexpr std::array<TPendingEntry, MaxPendingEntries> PendingEntriesOf(std::index_sequence<Index...>) {
-  return {&PendingEntry<Kind, Index>...};
-}
-
-template <std::size_t... Kind>
-constexpr std::array<std::array<TPendingEntry, MaxPendingEntries>, DlgMgrSubBlockCount> AllPendingEntries(
-    std::index_sequence<Kind...>) {
-  return {PendingEntriesOf<Kind>(std::make_index_sequence<MaxPendingEntries>())...};
-}
-
-const std::array<std::array<TPendingEntry, MaxPendingEntries>, DlgMgrSubBlockCount> PendingEntries =
-    AllPendingEntries(std::make_index_sequence<DlgMgrSubBlockCount>());
 
 }  // namespace
 
-const char* DlgMgrSubBlockFactoryName(TDlgMgrSubBlockId id) { return PendingKinds[std::size_t(id)].Factory; }
+const char* DlgMgrSubBlockFactoryName(TDlgMgrSubBlockId id) { return FactoryNames[std::size_t(id)]; }
 
 TPluginDlgMgrSubBlock::~TPluginDlgMgrSubBlock() = default;
-
-TPluginDlgMgrPendingSubBlock::TPluginDlgMgrPendingSubBlock(TPluginDlgMgrSession& session, TDlgMgrSubBlockId id)
-    : TPluginDlgMgrSubBlock(session), FId(id) {
-  const int32_t version = 1;
-  std::memcpy(FBlock.data(), &version, sizeof(version));
-  const TPendingKind& kind = PendingKinds[std::size_t(id)];
-  for (int32_t i = 0; i < kind.Entries; ++i) {
-    const TPendingEntry entry = PendingEntries[std::size_t(id)][std::size_t(i)];
-    std::memcpy(FBlock.data() + 4 + 8 * i, &entry, sizeof(entry));
-  }
-}
 
 void RaiseUnknownHandle(const void* handle) {
   throw EVelmiraError(QStringLiteral("No control of this kind has the handle %1")
@@ -134,6 +91,39 @@ TPluginModalResult DlgMgrModalResult(uint8_t code) {
     default:
       return TPluginModalResult::None;
   }
+}
+
+TPluginBevelSides DlgMgrBevelSides(int32_t code) {
+  switch (code) {
+    case 0:
+    case 1:
+      return {};
+    case 2:
+      return TPluginBevelSides::Of(TPluginBevelSide::Top);
+    case 3:
+      return TPluginBevelSides::Of(TPluginBevelSide::Bottom);
+    case 4:
+      return TPluginBevelSides::Of(TPluginBevelSide::Left);
+    case 5:
+      return TPluginBevelSides::Of(TPluginBevelSide::Right);
+    default:
+      return {0};
+  }
+}
+
+Qt::Alignment DlgMgrTextAlignment(int32_t code) {
+  switch (code) {
+    case 1:
+      return Qt::AlignRight;
+    case 2:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+TPluginInputMode DlgMgrInputMode(int32_t code) {
+  return code == 1 || code == 2 ? TPluginInputMode(code) : TPluginInputMode::Default;
 }
 
 TPluginClickHandler DlgMgrClickHandler(TDlgMgrEventProc proc) {

@@ -38,20 +38,6 @@ protected:
   TPluginDlgMgrSession& FSession;
 };
 
-// The sub-block of a kind whose controls are not made yet: every entry fails, logging
-// "{<factory>} Entry <n>: not available" at Error, and answers 0.
-class TPluginDlgMgrPendingSubBlock : public TPluginDlgMgrSubBlock {
-public:
-  TPluginDlgMgrPendingSubBlock(TPluginDlgMgrSession& session, TDlgMgrSubBlockId id);
-  void* BlockPtr() override { return FBlock.data(); }
-  TDlgMgrSubBlockId Id() const { return FId; }
-
-private:
-  TDlgMgrSubBlockId FId;
-  // The largest record (the image's, 46 entries), filled as far as the kind's entries go.
-  alignas(8) std::array<unsigned char, 4 + 8 * 46> FBlock{};
-};
-
 // Runs entry `entry` of the sub-block whose factory is TFactory: the work gets the live factory;
 // an exception is logged "{TFactory} entry: <message>" and `failure` answered.
 template <class TFactory, class TResult, class TWork>
@@ -80,6 +66,9 @@ int32_t DlgMgrShiftCode(Qt::KeyboardModifiers shift);
 int32_t DlgMgrMouseButtonCode(Qt::MouseButton button);
 TPluginCursor DlgMgrCursor(int32_t code);
 TPluginModalResult DlgMgrModalResult(uint8_t code);
+TPluginBevelSides DlgMgrBevelSides(int32_t code);
+Qt::Alignment DlgMgrTextAlignment(int32_t code);
+TPluginInputMode DlgMgrInputMode(int32_t code);
 
 // The plug-in's callbacks as the controls' handlers; a null pointer makes a handler that does
 // nothing.

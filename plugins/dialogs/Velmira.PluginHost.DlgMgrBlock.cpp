@@ -17,6 +17,13 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ImageSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ListViewSubBlock.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ZoomablePreviewPanelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.BevelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.EditSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.LabelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.MemoSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.PanelSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.RadioGroupSubBlock.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.SpeedButtonSubBlock.h"
 
 #include <cstring>
 
@@ -46,7 +53,7 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::Combobox] =
       std::make_unique<TPluginDlgMgrComboboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::Checkbox] =
-      std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, std::move(stringBuffer));
+      std::make_unique<TPluginDlgMgrCheckboxBlockFactory>(session, formFactory, stringBuffer);
   FSubBlocks[TDlgMgrSubBlockId::RadioButton] = std::make_unique<TPluginDlgMgrRadiobuttonBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::TrackBar] = std::make_unique<TPluginDlgMgrTrackbarBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::TrackBarEdit] =
@@ -54,9 +61,14 @@ TPluginDlgMgrBlockFactory::TPluginDlgMgrBlockFactory(std::shared_ptr<IDialogs> d
   FSubBlocks[TDlgMgrSubBlockId::SpinEdit] = std::make_unique<TPluginDlgMgrSpinEditBlockFactory>(session, formFactory);
   FSubBlocks[TDlgMgrSubBlockId::FloatSpinEdit] =
       std::make_unique<TPluginDlgMgrFloatSpinEditBlockFactory>(session, formFactory);
-  for (int32_t i = 0; i < DlgMgrSubBlockCount; ++i)
-    if (!FSubBlocks.contains(TDlgMgrSubBlockId(i)))
-      FSubBlocks[TDlgMgrSubBlockId(i)] = std::make_unique<TPluginDlgMgrPendingSubBlock>(session, TDlgMgrSubBlockId(i));
+  FSubBlocks[TDlgMgrSubBlockId::Bevel] = std::make_unique<TPluginDlgMgrBevelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::Panel] = std::make_unique<TPluginDlgMgrPanelBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::RadioGroup] = std::make_unique<TPluginDlgMgrRadioGroupBlockFactory>(session, formFactory);
+  FSubBlocks[TDlgMgrSubBlockId::SpeedButton] =
+      std::make_unique<TPluginDlgMgrSpeedButtonBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Labl] = std::make_unique<TPluginDlgMgrLabelBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Edit] = std::make_unique<TPluginDlgMgrEditBlockFactory>(session, formFactory, stringBuffer);
+  FSubBlocks[TDlgMgrSubBlockId::Memo] = std::make_unique<TPluginDlgMgrMemoBlockFactory>(session, formFactory, stringBuffer);
   Fill();
 }
 

@@ -1,9 +1,10 @@
 // The dialog-manager block as a hostile library uses it: the input is a series of calls of the
-// form, popup-menu, button, check-box, radio-button, track-bar, number-field, combo-box, preview and misc entries (a selector byte, then handles, numbers and texts as
-// tests/fuzz/PluginFuzzCalls.h reads them). A handle is null, a garbage number, one the block
-// handed out (live, freed, or of another kind) or a pointer-sized pattern that is no ID. Out
-// pointers may be null. Whatever the calls, each answers one of its entry's values, and
-// clearing the session releases every control exactly once.
+// form, popup-menu, button, check-box, radio-button, track-bar, number-field, combo-box, preview,
+// bevel, panel, radio-group, speed-button, label, edit, memo and misc entries (a selector byte,
+// then handles, numbers and texts as tests/fuzz/PluginFuzzCalls.h reads them). A handle is null,
+// a garbage number, one the block handed out (live, freed, or of another kind) or a pointer-sized
+// pattern that is no ID. Out pointers may be null. Whatever the calls, each answers one of its
+// entry's values, and clearing the session releases every control exactly once.
 
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
@@ -147,6 +148,108 @@ void CallPreview(TFuzzState& s) {
   }
 }
 
+// Bevels, panels, radio groups, speed buttons, labels, edits and memos.
+void NewOrFreeFramesAndTexts(TFuzzState& s) {
+  TPluginDlgMgrBlock& b = *s.Block;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* v = nullptr;
+  void** out = s.Out(v);
+  const uint8_t kind = c.Byte();
+  if (kind % 2) {
+    switch (kind / 2 % 7) {
+      case 0: Check(IsBool(b.BevelBlock->Free(out))); break;
+      case 1: Check(IsBool(b.PanelBlock->Free(out))); break;
+      case 2: Check(IsBool(b.RadioGroupBlock->Free(out))); break;
+      case 3: Check(IsBool(b.SpeedButtonBlock->Free(out))); break;
+      case 4: Check(IsBool(b.LabelBlock->Free(out))); break;
+      case 5: Check(IsBool(b.EditBlock->Free(out))); break;
+      default: Check(IsBool(b.MemoBlock->Free(out))); break;
+    }
+    return;
+  }
+  void* parent = s.Handle();
+  const char16_t* text = c.Text();
+  switch (kind / 2 % 7) {
+    case 0: Check(IsBool(b.BevelBlock->New(out, parent))); break;
+    case 1: Check(IsBool(b.PanelBlock->New(out, parent))); break;
+    case 2: Check(IsBool(b.RadioGroupBlock->New(out, parent, text))); break;
+    case 3: Check(IsBool(b.SpeedButtonBlock->New(out, parent, text))); break;
+    case 4: Check(IsBool(b.LabelBlock->New(out, parent, text))); break;
+    case 5: Check(IsBool(b.EditBlock->New(out, parent, text))); break;
+    default: Check(IsBool(b.MemoBlock->New(out, parent))); break;
+  }
+  if (out)
+    s.Keep(*out);
+}
+
+void UseFramesAndTexts(TFuzzState& s) {
+  TPluginDlgMgrBlock& b = *s.Block;
+  TPluginFuzzCalls& c = *s.Calls;
+  void* h = s.Handle();
+  const int32_t value = s.Int();
+  switch (c.Byte() % 12) {
+    case 0:
+      Check(IsBool(b.BevelBlock->SetStyle(h, value)) && IsBool(b.BevelBlock->SetWidth(h, value)));
+      break;
+    case 1:
+      Check(IsBool(b.PanelBlock->SetBorderStyle(h, value)) && IsBool(b.PanelBlock->SetPopupMenu(h, s.Handle())));
+      if (!b.PanelBlock->SetColor(h, TDMColor{c.Byte(), c.Byte(), c.Byte()})) {
+        const TDMColor none = b.PanelBlock->GetColor(h);
+        Check(none.R == 0 && none.G == 0 && none.B == 0);
+      }
+      break;
+    case 2:
+      Check(IsBool(b.RadioGroupBlock->AddItem(h, c.Text())));
+      Check(IsBool(b.RadioGroupBlock->SetItemIndex(h, value)));
+      Check(IsBool(b.RadioGroupBlock->SetClickHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      break;
+    case 3: {
+      const int32_t index = b.RadioGroupBlock->GetItemIndex(h);
+      Check(index >= 0 || index == -2147483647);
+      Check(IsBool(b.RadioGroupBlock->SetHeight(h, value)) && IsBool(b.RadioGroupBlock->SetPopupMenu(h, s.Handle())));
+      break;
+    }
+    case 4:
+      Check(IsBool(b.SpeedButtonBlock->SetGroupIndex(h, value)));
+      Check(IsBool(b.SpeedButtonBlock->SetDownState(h, s.Int())) && IsBool(b.SpeedButtonBlock->GetDownState(h)));
+      Check(b.SpeedButtonBlock->GetFlatState(h) == -1 && b.SpeedButtonBlock->SetFlatState(h, value) == 0);
+      break;
+    case 5:
+      // No plug-in call runs: no library to take glyphs from.
+      Check(b.SpeedButtonBlock->LoadGlyphFromResEx(h, c.Byte(), uint32_t(value), uint32_t(s.Int())) == 0);
+      Check(IsBool(b.SpeedButtonBlock->SetCaption(h, c.Text())));
+      b.SpeedButtonBlock->GetCaption(h);
+      break;
+    case 6:
+      Check(IsBool(b.LabelBlock->SetAlignment(h, value)) && IsBool(b.LabelBlock->SetFontBold(h, s.Int())));
+      Check(IsBool(b.LabelBlock->SetFontSize(h, s.Int())) && b.LabelBlock->SetColor(h, uint32_t(value)) == 0);
+      break;
+    case 7:
+      if (b.LabelBlock->SetTop(h, value))
+        Check(b.LabelBlock->GetTop(h) == value);
+      Check(IsBool(b.LabelBlock->SetAutoSize(h, s.Int())) && IsBool(b.LabelBlock->SetCaption(h, c.Text())));
+      break;
+    case 8:
+      Check(IsBool(b.EditBlock->SetCaption(h, c.Text())) && IsBool(b.EditBlock->SetInputMode(h, value)));
+      Check(IsBool(b.EditBlock->SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
+      b.EditBlock->GetCaption(h);
+      break;
+    case 9:
+      Check(IsBool(b.EditBlock->SetPasswordChar(h, c.Text())) && IsBool(b.EditBlock->SetMaxLength(h, value)));
+      Check(IsBool(b.EditBlock->SetPopupMenu(h, s.Handle())));
+      break;
+    case 10:
+      Check(IsBool(b.MemoBlock->AddLine(h, c.Text())) && IsBool(b.MemoBlock->CopyLines(h)));
+      Check(b.MemoBlock->SetColor(h, uint32_t(value)) == 0);
+      b.MemoBlock->GetText(h);
+      break;
+    default:
+      Check(IsBool(b.MemoBlock->ClearLines(h)) && IsBool(b.MemoBlock->SelectAllLines(h)));
+      Check(IsBool(b.MemoBlock->SetPopupMenu(h, s.Handle())) && IsBool(b.MemoBlock->SetWordWrap(h, value)));
+      break;
+  }
+}
+
 void Call(TFuzzState& s) {
   TPluginDlgMgrFormBlock& form = *s.Block->FormBlock;
   TPluginDlgMgrPopupMenuBlock& menu = *s.Block->PopupMenuBlock;
@@ -157,7 +260,7 @@ void Call(TFuzzState& s) {
   TPluginDlgMgrTrackBarEditBlock& bar = *s.Block->TrackBarEditBlock;
   TPluginFuzzCalls& c = *s.Calls;
   void* v = nullptr;
-  switch (c.Byte() % 34) {
+  switch (c.Byte() % 36) {
     case 0: {
       void** out = s.Out(v);
       const char16_t* caption = c.Text();
@@ -269,7 +372,7 @@ void Call(TFuzzState& s) {
     case 21: Check(misc.GetActiveStyle() == 0 || misc.GetActiveStyle() == 1); break;
     case 22: {
       // An entry of a kind not made yet.
-      auto entry = reinterpret_cast<intptr_t (*)()>(s.Block->LabelBlock->Entries[c.Byte() % 23]);
+      auto entry = reinterpret_cast<intptr_t (*)()>(s.Block->ImageBlock->Entries[c.Byte() % 46]);
       Check(entry() == 0);
       break;
     }
@@ -360,8 +463,10 @@ void Call(TFuzzState& s) {
       Check(IsBool(real.SetChangedHandler(h, c.Byte() % 2 ? &Count : nullptr)));
       break;
     }
-    case 32: CallCombobox(s); break;
-    case 33: CallPreview(s); break;
+    case 31: NewOrFreeFramesAndTexts(s); break;
+    case 32: UseFramesAndTexts(s); break;
+    case 33: CallCombobox(s); break;
+    case 34: CallPreview(s); break;
     default: {
       const int32_t value = s.Int();
       Check(misc.DpiScaleValue(value) == value);
@@ -404,9 +509,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(bar->Releases() == 1);
   for (const auto& edit : forms->SpinEdits)
     Check(edit->Releases() == 1);
-  for (const auto& combo : forms->Comboboxes)
-    Check(combo->Releases() == 1);
-  for (const auto& panel : forms->PreviewPanels)
-    Check(panel->Releases() == 1);
+  auto releasedOnce = [](const auto& made) {
+    for (const auto& control : made)
+      Check(control->Releases() == 1);
+  };
+  releasedOnce(forms->Bevels);
+  releasedOnce(forms->Panels);
+  releasedOnce(forms->RadioGroups);
+  releasedOnce(forms->SpeedButtons);
+  releasedOnce(forms->Labels);
+  releasedOnce(forms->Edits);
+  releasedOnce(forms->Memos);
+  releasedOnce(forms->Comboboxes);
+  releasedOnce(forms->PreviewPanels);
   return 0;
 }

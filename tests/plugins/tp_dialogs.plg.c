@@ -1,8 +1,9 @@
 /* A permanent plug-in that builds a dialog through the dialog manager when told to run: a
- * form with an OK, a Cancel and an Open button (which asks for a file through an open dialog)
- * and a popup menu of three items, shown modally. It
- * records whether each answer was the expected one, what Show answered, and whether the
- * user's handlers ran; the form and its controls are freed before it returns. */
+ * form with an OK, a Cancel and an Open button (which asks for a file through an open dialog),
+ * a popup menu of three items and a speed button whose glyphs come from the library's own
+ * resources, shown modally. It records whether each answer was the expected one, what Show
+ * answered, and whether the user's handlers ran; the form and its controls are freed before it
+ * returns. */
 #include "plugins/velmira_plugin.h"
 #include "tests/plugins/TestPlugin.DialogsScenario.h"
 #include "tests/plugins/TestPlugin.FilterDialogScenario.h"
@@ -114,6 +115,12 @@ static int32_t Run(TPluginMainBlock* main) {
   Check(menus->AddMenuItem(&menu, u"Third", PickedThird) == 2);
   Check(menus->GetMenuItemCount(&menu) == 3);
   Check(forms->SetPopupMenu(form, menu) == PLUGIN_TRUE);
+  /* Glyphs come from this library's own resources, whatever Instance holds. */
+  void* speed = NULL;
+  TPluginDlgMgrSpeedButtonBlock* speeds = dm->SpeedButtonBlock;
+  Check(speeds->New(&speed, form, u"Grid") == PLUGIN_TRUE && speeds->LoadGlyphFromResEx(speed, 2, 0, 2) == PLUGIN_TRUE);
+  Check(speeds->LoadGlyphFromRes(speed, 0x400000u, 1) == PLUGIN_TRUE && speeds->LoadGlyphFromRes(speed, 0, 99) == 0);
+  Check(speeds->Free(&speed) == PLUGIN_TRUE && speed == NULL);
   /* Garbage is refused, not followed. */
   Check(buttons->GetWidth((void*)(intptr_t)0x7FFF1234) == 0);
   Check(forms->Show(NULL) == PLUGIN_FALSE);

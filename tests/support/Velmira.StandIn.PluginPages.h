@@ -43,6 +43,7 @@ public:
     FBevel.New = &NewBevel;
     FButton.New = &NewButton;
     FBlock.BlockVersion = 1;
+    FLabel.BlockVersion = FEdit.BlockVersion = FBevel.BlockVersion = 1;
     FBlock.LabelBlock = &FLabel;
     FCheckBox.BlockVersion = 1;
     FBlock.CheckBoxBlock = &FCheckBox;
@@ -80,11 +81,11 @@ private:
   static TPluginBool NewBevel(void** c, void* p) { return Make(4, c, p, nullptr, false); }
   static TPluginBool NewButton(void** c, void* p, const char16_t* t) { return Make(5, c, p, t, true); }
 
-  TPluginDlgMgrLabelBlock FLabel{1, nullptr, {}};
+  TPluginDlgMgrLabelBlock FLabel{};
   TPluginDlgMgrCheckBoxBlock FCheckBox{};
-  TPluginDlgMgrEditBlock FEdit{1, nullptr, {}};
+  TPluginDlgMgrEditBlock FEdit{};
   TPluginDlgMgrButtonBlock FButton{};
   TPluginDlgMgrComboBoxBlock FComboBox{};
-  TPluginDlgMgrBevelBlock FBevel{1, nullptr, {}};
+  TPluginDlgMgrBevelBlock FBevel{};
   TPluginDlgMgrBlock FBlock{};
 };

@@ -6,6 +6,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -419,6 +420,147 @@ public:
   TPluginClickHandler Changed;
 };
 
+// Bevels, panels, radio groups, speed buttons, labels, edits and memos keep what they are told.
+class TFakeBevel : public TFakeWidget<IPluginBevel> {
+public:
+  TFakeBevel() : TFakeWidget<IPluginBevel>(QSize(50, 50)) {}
+  void SetSides(TPluginBevelSides sides) override { Sides = sides; }
+  TPluginBevelSides Sides;
+};
+
+class TFakePanel : public TFakeWidget<IPluginPanel> {
+public:
+  TFakePanel() : TFakeWidget<IPluginPanel>(QSize(185, 41)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  void SetBorder(bool value) override { Border = value; }
+  void SetColor(uint32_t color) override { Color = color; }
+  uint32_t GetColor() override { return Color; }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  QString Caption;
+  bool Border = true;
+  uint32_t Color = 0xFFF0F0F0u;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+};
+
+// Choosing another option calls the handler twice, as the losing and the winning option change.
+class TFakeRadioGroup : public TFakeWidget<IPluginRadioGroup> {
+public:
+  TFakeRadioGroup() : TFakeWidget<IPluginRadioGroup>(QSize(185, 105)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetItemIndex(int32_t index) override {
+    if (index < 0 || index >= int32_t(Items.size()))
+      throw std::out_of_range("The radio group has no option at this index");
+    if (index == Index)
+      return;
+    Index = index;
+    for (int i = 0; i < 2 && Click; ++i)
+      Click();
+  }
+  int32_t GetItemIndex() override { return Index; }
+  void AddItem(const QString& text) override { Items.push_back(text); }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  QString Caption;
+  std::vector<QString> Items;
+  int32_t Index = 0;
+  TPluginClickHandler Click;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+};
+
+class TFakeSpeedButton : public TFakeWidget<IPluginSpeedButton> {
+public:
+  TFakeSpeedButton() : TFakeWidget<IPluginSpeedButton>(QSize(22, 22)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetGroupIndex(int32_t index) override { Group = index; }
+  int32_t GetGroupIndex() override { return Group; }
+  void SetPressed(bool value) override { Pressed = Group >= 0 && value; }
+  bool GetPressed() override { return Pressed; }
+  void SetGlyph(const QByteArray& picture, const QByteArray& format) override {
+    if (picture.startsWith("bad"))
+      throw std::runtime_error("The picture cannot be read");
+    Glyph = picture, GlyphFormat = format;
+  }
+  void SetClickHandler(TPluginClickHandler handler) override { Click = std::move(handler); }
+  QString Caption;
+  int32_t Group = -1;
+  bool Pressed = false;
+  QByteArray Glyph, GlyphFormat;
+  TPluginClickHandler Click;
+};
+
+class TFakeLabel : public TFakeWidget<IPluginLabel> {
+public:
+  TFakeLabel() : TFakeWidget<IPluginLabel>(QSize(65, 17)) {}
+  void SetCaption(const QString& text) override { Caption = text; }
+  QString GetCaption() override { return Caption; }
+  void SetSize(QSize size) override {
+    AutoWidth = false;
+    TFakeWidget<IPluginLabel>::SetSize(size);
+  }
+  void SetFontColor(uint32_t color) override { FontColor = color; }
+  void SetFontSize(int32_t size) override { FontSize = size; }
+  void SetFontStyles(uint8_t styles) override { Styles = styles; }
+  uint8_t GetFontStyles() override { return Styles; }
+  void SetAutoSize(bool value) override {
+    AutoWidth = false;
+    AutoSize = value;
+  }
+  void SetWordWrap(bool value) override { WordWrap = value; }
+  void SetAlignment(Qt::Alignment alignment) override { Alignment = alignment; }
+  void SetTransparent(bool value) override { Transparent = value; }
+  QString Caption;
+  uint32_t FontColor = 0;
+  int32_t FontSize = 0;
+  uint8_t Styles = 0;
+  bool AutoWidth = true, AutoSize = false, WordWrap = false, Transparent = true;
+  Qt::Alignment Alignment = Qt::AlignLeft;
+};
+
+// SetText with another text calls the changed handler at once.
+class TFakeEdit : public TFakeWidget<IPluginEdit> {
+public:
+  TFakeEdit() : TFakeWidget<IPluginEdit>(QSize(82, 22)) {}
+  void SetText(const QString& text) override {
+    if (text == Text)
+      return;
+    Text = text;
+    if (Changed)
+      Changed();
+  }
+  QString GetText() override { return Text; }
+  void SetReadOnly(bool value) override { ReadOnly = value; }
+  void SetChangedHandler(TPluginClickHandler handler) override { Changed = std::move(handler); }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  void SetPasswordChar(const QString& mask) override { Mask = mask; }
+  void SetInputMode(TPluginInputMode mode) override { Mode = mode; }
+  void SetMaxLength(int32_t length) override { MaxLength = length; }
+  QString Text, Mask;
+  bool ReadOnly = false;
+  TPluginInputMode Mode = TPluginInputMode::Default;
+  int32_t MaxLength = 0;
+  TPluginClickHandler Changed;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+};
+
+class TFakeMemo : public TFakeWidget<IPluginMemo> {
+public:
+  TFakeMemo() : TFakeWidget<IPluginMemo>(QSize(185, 89)) {}
+  void SetReadonly(bool value) override { ReadOnly = value; }
+  void SetWordwrap(bool value) override { WordWrap = value; }
+  void AddLine(const QString& text) override { Lines.push_back(text); }
+  void ClearLines() override { Lines.clear(); }
+  void CopyToClipboard() override { ++Copies; }
+  void SelectAllLines() override { ++SelectAlls; }
+  void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) override { Menu = menu; }
+  QString GetAllLines() override { return Lines.join(u'\n'); }
+  QStringList Lines;
+  bool ReadOnly = false, WordWrap = false;
+  int Copies = 0, SelectAlls = 0;
+  std::shared_ptr<IPluginPopupMenu> Menu;
+};
+
 class TFakeForm : public IPluginForm, public TFakeControlBase {
 public:
   QObject* AsObject() override { return Object(); }
@@ -538,6 +680,18 @@ public:
     PreviewPanels.push_back(std::make_shared<TFakePreviewPanel>());
     return PreviewPanels.back();
   }
+  std::shared_ptr<IPluginBevel> CreateBevel() override { return Made(Bevels); }
+  std::shared_ptr<IPluginPanel> CreatePanel() override { return Made(Panels); }
+  std::shared_ptr<IPluginRadioGroup> CreateRadioGroup() override { return Made(RadioGroups); }
+  std::shared_ptr<IPluginSpeedButton> CreateSpeedButton() override { return Made(SpeedButtons); }
+  std::shared_ptr<IPluginLabel> CreateLabel() override { return Made(Labels); }
+  std::shared_ptr<IPluginEdit> CreateEdit() override { return Made(Edits); }
+  std::shared_ptr<IPluginMemo> CreateMemo() override { return Made(Memos); }
+  template <class T>
+  static std::shared_ptr<T> Made(std::vector<std::shared_ptr<T>>& made) {
+    made.push_back(std::make_shared<T>());
+    return made.back();
+  }
   bool IsDarkStyle() override { return Dark; }
 
   bool Dark = false;
@@ -557,6 +711,13 @@ public:
   std::vector<std::shared_ptr<TFakeListView>> ListViews;
   std::vector<std::shared_ptr<TFakeCombobox>> Comboboxes;
   std::vector<std::shared_ptr<TFakePreviewPanel>> PreviewPanels;
+  std::vector<std::shared_ptr<TFakeBevel>> Bevels;
+  std::vector<std::shared_ptr<TFakePanel>> Panels;
+  std::vector<std::shared_ptr<TFakeRadioGroup>> RadioGroups;
+  std::vector<std::shared_ptr<TFakeSpeedButton>> SpeedButtons;
+  std::vector<std::shared_ptr<TFakeLabel>> Labels;
+  std::vector<std::shared_ptr<TFakeEdit>> Edits;
+  std::vector<std::shared_ptr<TFakeMemo>> Memos;
 };
 
 }  // namespace DlgMgrFakes

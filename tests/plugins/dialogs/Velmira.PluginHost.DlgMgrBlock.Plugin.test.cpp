@@ -49,7 +49,7 @@ protected:
   }
 
   void ExpectTheDialogWasAnsweredAndFreed() {
-    EXPECT_EQ(FRun.Checks, 28);
+    EXPECT_EQ(FRun.Checks, 31);
     EXPECT_EQ(FRun.EntriesSet, 461);
     EXPECT_EQ(FRun.Opens, 1);
     EXPECT_EQ(std::u16string(FRun.Opened), u"/home/user/Pictures/chosen.png");
@@ -72,6 +72,9 @@ protected:
       EXPECT_EQ(button->Releases(), 1);
     ASSERT_EQ(FForms->Menus.size(), 1u);
     EXPECT_EQ(FForms->Menus[0]->Releases(), 1);
+    ASSERT_EQ(FForms->SpeedButtons.size(), 1u);
+    EXPECT_TRUE(FForms->SpeedButtons[0]->Glyph.startsWith("\x89PNG"));
+    EXPECT_EQ(FForms->SpeedButtons[0]->Releases(), 1);
   }
 
   std::shared_ptr<TAnsweringFormFactory> FForms = std::make_shared<TAnsweringFormFactory>();

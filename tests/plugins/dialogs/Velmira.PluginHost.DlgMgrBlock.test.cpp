@@ -85,17 +85,6 @@ TEST_F(PluginDlgMgrBlock, TheBlockHoldsTwentySixCompleteSubBlocks) {
   EXPECT_EQ(static_cast<void*>(Block().FormBlock), FBlock.SubBlock(TDlgMgrSubBlockId::Form).BlockPtr());
 }
 
-TEST_F(PluginDlgMgrBlock, AKindNotMadeYetFailsEveryEntryWithALine) {
-  auto* label = Block().LabelBlock;
-  void* control = reinterpret_cast<void*>(5);
-  EXPECT_EQ(label->New(&control, NewForm(), u"x"), 0);
-  EXPECT_EQ(control, reinterpret_cast<void*>(5));
-  EXPECT_EQ(Errors("{TPluginDlgMgrLabelBlockFactory} Entry 0: not available"), 1);
-  auto last = reinterpret_cast<intptr_t (*)()>(Block().ZoomablePreviewPanelBlock->Entries[26]);
-  EXPECT_EQ(last(), 0);
-  EXPECT_EQ(Errors("{TPluginDlgMgrZoomablePreviewPanelBlockFactory} Entry 26"), 1);
-}
-
 TEST_F(PluginDlgMgrBlock, HandlesCarrySignExtendedIdsThatNeverRestart) {
   EXPECT_EQ(TPluginDlgMgrSession::GetControlID(nullptr), -2);
   EXPECT_EQ(TPluginDlgMgrSession::GetControlID(reinterpret_cast<void*>(7)), 7);

@@ -21,6 +21,12 @@
 #include "ui/dialogs/plugin/PluginFormUnit.PreviewPanel.h"
 #include "ui/dialogs/plugin/PluginFormUnit.SpinEdit.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Trackbar.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Bevel.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Edit.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Labl.h"
+#include "ui/dialogs/plugin/PluginFormUnit.Memo.h"
+#include "ui/dialogs/plugin/PluginFormUnit.RadioGroup.h"
+#include "ui/dialogs/plugin/PluginFormUnit.SpeedButton.h"
 
 std::shared_ptr<IPluginForm> TPluginFormFactory::CreateForm() {
   bool exists = false;
@@ -100,6 +106,16 @@ std::shared_ptr<IPluginCombobox> TPluginFormFactory::CreateCombobox() { return s
 std::shared_ptr<IPluginPreviewPanel> TPluginFormFactory::CreatePreviewPanel() {
   return std::make_shared<TPluginPreviewPanel>(Preferences());
 }
+
+std::shared_ptr<IPluginBevel> TPluginFormFactory::CreateBevel() { return std::make_shared<TPluginBevel>(); }
+std::shared_ptr<IPluginPanel> TPluginFormFactory::CreatePanel() { return std::make_shared<TPluginPanel>(); }
+std::shared_ptr<IPluginRadioGroup> TPluginFormFactory::CreateRadioGroup() { return std::make_shared<TPluginRadioGroup>(); }
+std::shared_ptr<IPluginSpeedButton> TPluginFormFactory::CreateSpeedButton() {
+  return std::make_shared<TPluginSpeedButton>();
+}
+std::shared_ptr<IPluginLabel> TPluginFormFactory::CreateLabel() { return std::make_shared<TPluginLabel>(); }
+std::shared_ptr<IPluginEdit> TPluginFormFactory::CreateEdit() { return std::make_shared<TPluginEdit>(); }
+std::shared_ptr<IPluginMemo> TPluginFormFactory::CreateMemo() { return std::make_shared<TPluginMemo>(); }
 
 bool TPluginFormFactory::IsDarkStyle() {
   bool dark = false;

@@ -36,6 +36,13 @@ public:
   std::shared_ptr<IPluginListView> CreateListView() override;
   std::shared_ptr<IPluginCombobox> CreateCombobox() override;
   std::shared_ptr<IPluginPreviewPanel> CreatePreviewPanel() override;
+  std::shared_ptr<IPluginBevel> CreateBevel() override;
+  std::shared_ptr<IPluginPanel> CreatePanel() override;
+  std::shared_ptr<IPluginRadioGroup> CreateRadioGroup() override;
+  std::shared_ptr<IPluginSpeedButton> CreateSpeedButton() override;
+  std::shared_ptr<IPluginLabel> CreateLabel() override;
+  std::shared_ptr<IPluginEdit> CreateEdit() override;
+  std::shared_ptr<IPluginMemo> CreateMemo() override;
   bool IsDarkStyle() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/Core.MainThread.h"
 #include "core/base/Core.Exception.h"
+#include "ui/dialogs/plugin/PluginFormUnit.ContextMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -113,18 +114,7 @@ bool TPluginForm::GetEnabled() {
 void TPluginForm::SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) {
   if (!menu)
     return;
-  OnWindow([&](TPluginFormWindow& window) {
-    QPointer<QMenu> popup = qobject_cast<QMenu*>(menu->AsObject());
-    if (!popup)
-      throw EVelmiraError(QStringLiteral("The popup menu is gone"));
-    QWidget* layout = window.Layout();
-    layout->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::disconnect(layout, &QWidget::customContextMenuRequested, nullptr, nullptr);
-    QObject::connect(layout, &QWidget::customContextMenuRequested, layout, [layout, popup](const QPoint& at) {
-      if (popup)
-        popup->popup(layout->mapToGlobal(at));
-    });
-  });
+  OnWindow([&](TPluginFormWindow& window) { SetPluginContextMenu(*window.Layout(), menu); });
 }
 
 void TPluginForm::SetKeyHandler(TPluginKeyHandler handler) {

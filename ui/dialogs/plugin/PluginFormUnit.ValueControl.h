@@ -23,9 +23,6 @@ void PluginValueChanged(const TPluginValueState& state);
 template <class TInterface, class TWidget>
 class TPluginValueControl : public TPluginWidgetControl<TInterface, TWidget> {
 public:
-  void SetSize(QSize size) override {
-    OnWidget([&](TWidget& w) { w.resize(size); });
-  }
   void SetChangedHandler(TPluginClickHandler handler) override {
     OnWidget([&](TWidget&) { FState->ChangedHandler = std::move(handler); });
   }

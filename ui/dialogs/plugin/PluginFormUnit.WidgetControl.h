@@ -36,6 +36,9 @@ public:
     OnWidget([&](TWidget& w) { at = w.pos(); });
     return at;
   }
+  void SetSize(QSize size) override {
+    OnWidget([&](TWidget& w) { w.resize(size); });
+  }
   QSize GetSize() override {
     QSize size;
     OnWidget([&](TWidget& w) { size = w.size(); });
