@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace DlgMgrBlockFuzz {
@@ -371,9 +372,12 @@ void Call(TFuzzState& s) {
     case 20: Check(IsBool(misc.SetDebugMode(s.Int()))); break;
     case 21: Check(misc.GetActiveStyle() == 0 || misc.GetActiveStyle() == 1); break;
     case 22: {
-      // An entry of a kind not made yet.
-      auto entry = reinterpret_cast<intptr_t (*)()>(s.Block->ImageBlock->Entries[c.Byte() % 46]);
-      Check(entry() == 0);
+      // Every kind's record is filled and of version 1, whatever ran before.
+      const auto* fields = reinterpret_cast<const unsigned char*>(s.Block) + sizeof(int32_t);
+      const unsigned char* sub = nullptr;
+      std::memcpy(&sub, fields + sizeof(void*) * (c.Byte() % DlgMgrSubBlockCount), sizeof(sub));
+      int32_t version = 0;
+      Check(sub != nullptr && (std::memcpy(&version, sub, sizeof(version)), version == 1));
       break;
     }
     case 23: {
