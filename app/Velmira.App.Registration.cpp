@@ -76,6 +76,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "app/startup/Velmira.StartupWelcome.WelcomeMessageMessage.h"
+#include "app/updates/Velmira.ProductUpdater.h"
 #include "app/services/Velmira.WelcomeMessage.Session.h"
 #include "app/services/WelcomeMessageFormUnit.Export.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
@@ -143,6 +144,7 @@ void RegisterAppTypes() {
   RegisterCustomPalettes();
   RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
+  RegisterProductUpdaterTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

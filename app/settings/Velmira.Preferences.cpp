@@ -72,8 +72,9 @@ std::vector<TDefault> Defaults() {
           {G::General, QString()},            {G::General, QString()},
           {G::General, QString()},            {G::General, QString()},
           // The update index's key is the one the build was configured with; the daily check
-          // waits until the user agreed to it.
-          {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false}};
+          // waits until the user agreed to it, and the first start asks.
+          {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false},
+          {G::ProductUpdate, false}};
 }
 
 struct TRange {

@@ -30,11 +30,12 @@ enum class TPreferencesEntry : uint8_t {
   BetaPortalAddress,
   // The maker's web address that exported preset packages name in their comment.
   MakerAddress,
-  // The key that signs the update index (Base64), and whether the user agreed to the daily check.
-  UpdatePublicKey, UpdateConsent
+  // The key that signs the update index (Base64), whether the user agreed to the daily check,
+  // and whether the user was asked.
+  UpdatePublicKey, UpdateConsent, UpdateConsentAsked
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::UpdateConsent) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::UpdateConsentAsked) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

@@ -39,7 +39,6 @@ struct TPending {
 constexpr TPending PendingMenuCommands[] = {
     {"TPresetManagerCommand", "the preset manager"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
-    {"TCheckForUpdatesCommand", "the product updater"},
 };
 
 // A name that something runs, and what runs it.

@@ -110,12 +110,15 @@ TEST(TPreferences, TheUpdateKeyIsTheBuildsAndTheDailyCheckWaitsForConsent) {
   TPreferences preferences;
   EXPECT_EQ(preferences.GetValue(E::UpdatePublicKey), TVariantValue(QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)));
   EXPECT_EQ(preferences.GetValue(E::UpdateConsent), TVariantValue(false));
-  for (const E entry : {E::UpdatePublicKey, E::UpdateConsent})
+  EXPECT_EQ(preferences.GetValue(E::UpdateConsentAsked), TVariantValue(false));
+  for (const E entry : {E::UpdatePublicKey, E::UpdateConsent, E::UpdateConsentAsked})
     EXPECT_EQ(preferences.Entry(entry).FGroup, TPreferencesGroup::ProductUpdate);
   EXPECT_EQ(PreferencesEntryName(E::UpdatePublicKey), QStringLiteral("UpdatePublicKey"));
   EXPECT_EQ(PreferencesEntryName(E::UpdateConsent), QStringLiteral("UpdateConsent"));
+  EXPECT_EQ(PreferencesEntryName(E::UpdateConsentAsked), QStringLiteral("UpdateConsentAsked"));
   EXPECT_EQ(int(E::UpdateConsent), 81);
-  EXPECT_EQ(PreferencesEntryCount, 82);
+  EXPECT_EQ(int(E::UpdateConsentAsked), 82);
+  EXPECT_EQ(PreferencesEntryCount, 83);
 }
 
 // The program never writes a service address of its own; one the user wrote into the file is
