@@ -45,7 +45,13 @@ bool Requested(const LoopbackHttp::TServer& server, const QByteArray& path) {
   return false;
 }
 
-TUpdateAvailableForm* UpdateWindow() { return qobject_cast<TUpdateAvailableForm*>(ModalWindow()); }
+// The update window, also while the progress display stands above it.
+TUpdateAvailableForm* UpdateWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = qobject_cast<TUpdateAvailableForm*>(window); form && form->isVisible())
+      return form;
+  return nullptr;
+}
 
 [[noreturn]] void RunAskThenCheck(const TRoot& root) {
   root.Apply();
@@ -87,7 +93,7 @@ TUpdateAvailableForm* UpdateWindow() { return qobject_cast<TUpdateAvailableForm*
       {"Help > Check for Updates...", [] { Click("MenuHelpCheckForUpdates"); },
        [&] {
          TUpdateAvailableForm* window = UpdateWindow();
-         if (!window || !window->isVisible())
+         if (!window)
            return false;
          const QString shown = window->ReleaseNotesViewer->Content()->Label()->PlainText();
          std::fprintf(stderr, "notes: %s\n", qPrintable(shown));
