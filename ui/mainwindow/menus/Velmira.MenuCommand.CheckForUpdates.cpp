@@ -1,5 +1,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CheckForUpdates.h"
 
+#include "core/Core.TypesRegistry.h"
+
 namespace MenuCommands {
 
 TCheckForUpdatesCommand::TCheckForUpdatesCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
@@ -7,7 +9,7 @@ TCheckForUpdatesCommand::TCheckForUpdatesCommand(std::shared_ptr<IMenuCommandSta
                                                  std::shared_ptr<IProductUpdater> updater)
     : THelpMenuCommand(std::move(menuStatus), std::move(commandFactory)), FUpdater(std::move(updater)) {}
 
-bool TCheckForUpdatesCommand::IsEnabled() { return THelpMenuCommand::IsEnabled() && !FUpdater->IsBusy(); }
+bool TCheckForUpdatesCommand::IsEnabled() { return THelpMenuCommand::IsEnabled() && FUpdater && !FUpdater->IsBusy(); }
 
 TMenuCommandRun TCheckForUpdatesCommand::Run() {
   return {TCommandName::CheckForUpdates, std::make_shared<TCommandParameter>()};
@@ -16,6 +18,14 @@ TMenuCommandRun TCheckForUpdatesCommand::Run() {
 } // namespace MenuCommands
 
 void RegisterCheckForUpdatesMenuCommand() {
-  TTypesRegistry::Add<IMenuCommand, MenuCommands::TCheckForUpdatesCommand>(QStringLiteral("TCheckForUpdatesCommand"))
+  // Without an updater (a container of the menus alone) the item stays disabled.
+  TTypesRegistry::Add(typeid(IMenuCommand), typeid(MenuCommands::TCheckForUpdatesCommand),
+                      QStringLiteral("TCheckForUpdatesCommand"),
+                      [](TContainer& container) -> std::shared_ptr<void> {
+                        std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TCheckForUpdatesCommand>(
+                            container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
+                            container.HasService<IProductUpdater>() ? container.Resolve<IProductUpdater>() : nullptr);
+                        return command;
+                      })
       .AsSingleton();
 }

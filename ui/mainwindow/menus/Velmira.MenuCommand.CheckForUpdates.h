@@ -1,6 +1,6 @@
 #pragma once
 // Help > Check for Updates...: runs the command CheckForUpdates; offered while the menus are
-// unlocked and the updater neither checks nor installs.
+// unlocked and the updater neither checks nor installs; without an updater it stays disabled.
 
 #include "core/contracts/Velmira.Interfaces.ProductUpdater.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.HelpCommand.h"
@@ -9,7 +9,6 @@ namespace MenuCommands {
 
 class TCheckForUpdatesCommand : public THelpMenuCommand {
 public:
-  using Inject = TInject<IMenuCommandStatus, ICommandFactory, IProductUpdater>;
   TCheckForUpdatesCommand(std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ICommandFactory> commandFactory,
                           std::shared_ptr<IProductUpdater> updater);
 

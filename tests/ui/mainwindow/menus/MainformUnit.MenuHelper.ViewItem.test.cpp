@@ -245,6 +245,8 @@ TEST_F(ViewAndHelpMenus, CheckForUpdatesWaitsWhileTheUpdaterIsBusyOrTheMenusAreL
   // A check that starts while the menu shows the item enabled stops the click.
   updater->Busy = true;
   EXPECT_TRUE(Runs(check).isEmpty());
+  TCheckForUpdatesCommand withoutUpdater{Status, Factory, nullptr};
+  EXPECT_FALSE(Enabled(withoutUpdater));
 }
 
 } // namespace
