@@ -77,6 +77,7 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "app/startup/Velmira.StartupWelcome.UpdateAvailableMessage.h"
 #include "app/startup/Velmira.StartupWelcome.WelcomeMessageMessage.h"
+#include "app/updates/Velmira.ProductUpdater.h"
 #include "app/services/Velmira.WelcomeMessage.Session.h"
 #include "app/services/Velmira.WelcomeMessagesHash.h"
 #include "app/services/WelcomeMessageFormUnit.Export.h"
@@ -147,6 +148,7 @@ void RegisterAppTypes() {
   RegisterCustomPalettes();
   RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
+  RegisterProductUpdaterTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

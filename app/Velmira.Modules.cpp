@@ -1,7 +1,6 @@
 #include "app/Velmira.Modules.h"
 
 #include "app/Velmira.App.Registration.h"
-#include "app/standins/Velmira.StandIns.Registration.h"
 #include "commands/Velmira.Commands.Registration.h"
 #include "core/Velmira.Foundation.Registration.h"
 #include "files/events/Core.Events.Registration.h"
@@ -41,5 +40,4 @@ void RegisterModules() {
   RegisterPresetManagerTypes();
   RegisterPlatformTypes();
   RegisterAppTypes();
-  RegisterStandInsTypes();
 }

@@ -73,8 +73,9 @@ std::vector<TDefault> Defaults() {
           {G::General, QString()},            {G::General, QString()},
           {G::General, QString()},            {G::General, QString()},
           // The update index's key is the one the build was configured with; the daily check
-          // waits until the user agreed to it.
+          // waits until the user agreed to it, and the first start asks.
           {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false},
+          {G::ProductUpdate, false},
           // The welcome messages' key is the one the build was configured with, which the
           // shipped message files were enciphered with.
           {G::General, QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY)}};

@@ -7,7 +7,7 @@
 TStartupShutdownDefaultInitTask::TStartupShutdownDefaultInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPresetsMigrator> presetsMigrator,
-    std::shared_ptr<IStandardResources> resources, std::shared_ptr<StandIn::IProductUpdater> updater,
+    std::shared_ptr<IStandardResources> resources, std::shared_ptr<IProductUpdater> updater,
     std::shared_ptr<IBitmapCache> bitmapCache)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPresetsMigrator(std::move(presetsMigrator)), FResources(std::move(resources)), FUpdater(std::move(updater)),

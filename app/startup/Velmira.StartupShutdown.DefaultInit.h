@@ -2,7 +2,7 @@
 // The start-up task DefaultInit: migrates the presets of earlier versions and opens the standard resources, the preview
 // cache and the product updater.
 
-#include "app/standins/Velmira.StandIn.Updater.h"
+#include "core/contracts/Velmira.Interfaces.ProductUpdater.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.BitmapCache.h"
@@ -12,12 +12,12 @@
 class TStartupShutdownDefaultInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IPresetsMigrator, IStandardResources,
-                         StandIn::IProductUpdater, IBitmapCache>;
+                         IProductUpdater, IBitmapCache>;
   TStartupShutdownDefaultInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
                                   std::shared_ptr<IPresetsMigrator> presetsMigrator,
                                   std::shared_ptr<IStandardResources> resources,
-                                  std::shared_ptr<StandIn::IProductUpdater> updater,
+                                  std::shared_ptr<IProductUpdater> updater,
                                   std::shared_ptr<IBitmapCache> bitmapCache);
 
   TStartupShutdownTask Task() const override;
@@ -27,7 +27,7 @@ public:
 private:
   std::shared_ptr<IPresetsMigrator> FPresetsMigrator;
   std::shared_ptr<IStandardResources> FResources;
-  std::shared_ptr<StandIn::IProductUpdater> FUpdater;
+  std::shared_ptr<IProductUpdater> FUpdater;
   std::shared_ptr<IBitmapCache> FBitmapCache;
 };
 

@@ -10,7 +10,7 @@
 
 TStartupShutdownPostInitTask::TStartupShutdownPostInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
-    std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IProductUpdater> updater,
+    std::shared_ptr<IPreferences> preferences, std::shared_ptr<IProductUpdater> updater,
     std::shared_ptr<IRecoveryInformation> recoveryInformation, std::shared_ptr<IWelcomeMessagesHash> messagesHash)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FUpdater(std::move(updater)), FRecoveryInformation(std::move(recoveryInformation)),

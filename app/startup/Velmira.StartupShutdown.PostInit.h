@@ -2,7 +2,7 @@
 // The start-up task PostInit: starts the scheduled update check in the background, gives the user the installation's
 // messages file and starts the timed recovery copies.
 
-#include "app/standins/Velmira.StandIn.Updater.h"
+#include "core/contracts/Velmira.Interfaces.ProductUpdater.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.RecoveryInformation.h"
 #include "core/contracts/Velmira.Interfaces.WelcomeMessagesHash.h"
@@ -11,11 +11,11 @@
 class TStartupShutdownPostInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject =
-      TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IProductUpdater, IRecoveryInformation,
+      TInject<IMessenger, IErrorHandler, IPreferences, IProductUpdater, IRecoveryInformation,
               IWelcomeMessagesHash>;
   TStartupShutdownPostInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                std::shared_ptr<IPreferences> preferences,
-                               std::shared_ptr<StandIn::IProductUpdater> updater,
+                               std::shared_ptr<IProductUpdater> updater,
                                std::shared_ptr<IRecoveryInformation> recoveryInformation,
                                std::shared_ptr<IWelcomeMessagesHash> messagesHash);
 
@@ -24,7 +24,7 @@ public:
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IProductUpdater> FUpdater;
+  std::shared_ptr<IProductUpdater> FUpdater;
   std::shared_ptr<IRecoveryInformation> FRecoveryInformation;
   std::shared_ptr<IWelcomeMessagesHash> FMessagesHash;
 };

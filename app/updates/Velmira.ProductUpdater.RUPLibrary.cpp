@@ -9,12 +9,41 @@
 #include <QDir>
 #include <QFile>
 
+#include <openssl/evp.h>
+
+#include <memory>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// SHA-256 through OpenSSL, which uses the processor's SHA instructions; a package is hashed at
+// the speed it arrives.
+class TSha256 {
+public:
+  TSha256() : FContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    if (!FContext || EVP_DigestInit_ex(FContext.get(), EVP_sha256(), nullptr) != 1)
+      throw EVelmiraError("SHA-256 is not available");
+  }
+  void Add(const QByteArray& bytes) {
+    if (EVP_DigestUpdate(FContext.get(), bytes.constData(), size_t(bytes.size())) != 1)
+      throw EVelmiraError("SHA-256 failed");
+  }
+  QByteArray Result() {
+    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (EVP_DigestFinal_ex(FContext.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
+      throw EVelmiraError("SHA-256 failed");
+    digest.resize(int(size));
+    return digest;
+  }
+
+private:
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> FContext;
+};
 
 constexpr char RUPLibraryVersion[] = "1.0";
 
@@ -167,12 +196,12 @@ TRUPResultOrError<bool> TRUPLibrary::GetUpdate(const QString& product) {
   if (descriptor < 0)
     return {false, TRUPError::NoRights};
   FPackages[product] = {descriptor, fileName};
-  QCryptographicHash hash(QCryptographicHash::Sha256);
+  TSha256 hash;
   TRUPError failure = TRUPError::NoError;
   try {
     TWebClient web(FConfiguration.CurrentVersion);
     const TWebResponse response = web.Download(entry->Url, entry->Size, [&](const QByteArray& piece) {
-      hash.addData(piece);
+      hash.Add(piece);
       WriteAll(descriptor, piece);
     });
     if (response.StatusCode != 200)
@@ -183,7 +212,7 @@ TRUPResultOrError<bool> TRUPLibrary::GetUpdate(const QString& product) {
     failure = TRUPError::DownloadFailed;
   }
   if (failure == TRUPError::NoError &&
-      (::lseek(descriptor, 0, SEEK_END) != entry->Size || hash.result() != entry->Sha256))
+      (::lseek(descriptor, 0, SEEK_END) != entry->Size || hash.Result() != entry->Sha256))
     failure = TRUPError::DownloadFailed;
   if (failure == TRUPError::NoError && ::fdatasync(descriptor) != 0)
     failure = errno == ENOSPC ? TRUPError::DiskFull : TRUPError::DownloadFailed;

@@ -1,8 +1,14 @@
 #include "app/updates/Velmira.ProductUpdater.h"
 
 #include "app/environment/Velmira.Folders.h"
+#include "app/updates/Velmira.Command.CheckForUpdates.h"
+#include "app/updates/Velmira.ProductUpdater.Installer.h"
+#include "app/updates/Velmira.ProductUpdater.Session.h"
+#include "app/updates/Velmira.StartupWelcome.UpdateConsentMessage.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
+#include "core/Core.TypesRegistry.h"
+#include "core/Velmira.UpdaterBuild.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +48,7 @@ TProductUpdater::TProductUpdater(std::shared_ptr<IPreferences> preferences, std:
       FConfiguration(std::move(configuration)), FProgress(std::move(progress)), FLocalization(std::move(localization)),
       FClock(clock ? std::move(clock) : TClock([] { return QDateTime::currentDateTimeUtc(); })),
       FLibraries(libraries ? std::move(libraries)
-                           : TLibraryFactory([] { return std::make_unique<TRUPLibrary>(); })),
+                           : TLibraryFactory([] { return std::make_unique<TRUPLibrary>(&TProductUpdaterInstaller::HandOver); })),
       FLastCheck(FClock()) {}
 
 void TProductUpdater::Initialize() {
@@ -201,4 +207,14 @@ void TProductUpdater::ShowProgress(TProgressStep step, bool active) {
     FProgress->Show(FLocalization->TranslateText(QString::fromLatin1(texts[int(step)])), 0);
   else if (step == TProgressStep::Checking)
     FProgress->Hide();
+}
+
+void RegisterProductUpdaterTypes() {
+  TTypesRegistry::Add<IProductUpdaterConfiguration, TProductUpdaterConfiguration>().AsSingleton();
+  TTypesRegistry::Add<IProductUpdater, TProductUpdater>().AsSingleton();
+  RegisterProductUpdaterSessionTypes();
+  if (!VelmiraWithUpdater)
+    return;
+  RegisterCheckForUpdatesCommand();
+  RegisterUpdateConsentMessageTypes();
 }

@@ -71,3 +71,8 @@ private:
   std::atomic<int32_t> FBusy{0};
 };
 
+// Registers the service as the singleton of IProductUpdater, its configuration, its session
+// entry, and, in a build with the updates, the command CheckForUpdates and the start-up question
+// whether to check daily.
+void RegisterProductUpdaterTypes();
+

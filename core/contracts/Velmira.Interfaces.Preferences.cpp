@@ -20,7 +20,7 @@ constexpr std::array<const char*, PreferencesEntryCount> EntryNames{
     "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet", "ReportServiceAddress",
     "UpdateServiceAddress", "WelcomeServiceAddress", "OnlineHelpAddress", "SupportAddress", "PrivacyAddress",
     "BetaPortalAddress", "MakerAddress", "UpdatePublicKey", "UpdateConsent",
-    "WelcomeMessagesKey"};
+    "UpdateConsentAsked", "WelcomeMessagesKey"};
 
 [[noreturn]] void RaiseInvalidCast(const char* kind) {
   throw EInvalidCastError(QStringLiteral("The value is not of kind %1").arg(QLatin1String(kind)));

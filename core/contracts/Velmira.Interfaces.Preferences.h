@@ -30,8 +30,9 @@ enum class TPreferencesEntry : uint8_t {
   BetaPortalAddress,
   // The maker's web address that exported preset packages name in their comment.
   MakerAddress,
-  // The key that signs the update index (Base64), and whether the user agreed to the daily check.
-  UpdatePublicKey, UpdateConsent,
+  // The key that signs the update index (Base64), whether the user agreed to the daily check,
+  // and whether the user was asked.
+  UpdatePublicKey, UpdateConsent, UpdateConsentAsked,
   // The key the welcome-message files ("Messages.dat") are enciphered with.
   WelcomeMessagesKey
 };

@@ -4,7 +4,6 @@
 // service that a layer registers itself.
 
 #include "app/Velmira.Modules.h"
-#include "app/standins/Velmira.StandIns.Registration.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/Velmira.Application.h"
 #include "core/base/Core.TypeName.h"
@@ -38,7 +37,6 @@ struct TPending {
 
 constexpr TPending PendingMenuCommands[] = {
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
-    {"TCheckForUpdatesCommand", "the product updater"},
 };
 
 // A name that something runs, and what runs it.
@@ -199,22 +197,6 @@ TEST_F(ProgramRegistration, EveryToolThatRunsIsRegistered) {
   ExpectRegistered(runs, {}, [&](const QString& name) {
     return tools->GetTool(StringToToolName(name, TToolName::Unknown)) != nullptr;
   });
-}
-
-TEST_F(ProgramRegistration, NoStandInSitsBesideARealService) {
-  const std::vector<TTypesRegistryItem> standIns = RegistrationsOf(RegisterStandInsTypes);
-  const std::vector<TTypesRegistryItem> program = RegistrationsOf(RegisterModules);
-  ASSERT_FALSE(standIns.empty());
-  for (const TTypesRegistryItem& standIn : standIns) {
-    // The program's registrations of the stand-in's service, under its name when it has one:
-    // the stand-in's own, and no other.
-    const auto same = std::count_if(program.begin(), program.end(), [&](const TTypesRegistryItem& item) {
-      return item.ServiceType == standIn.ServiceType &&
-             (standIn.RegisterName.isEmpty() || item.RegisterName == standIn.RegisterName);
-    });
-    EXPECT_EQ(same, 1) << TypeName(standIn.ServiceType).toStdString() << " \"" << standIn.RegisterName.toStdString()
-                       << "\" (" << TypeName(standIn.ComponentType).toStdString() << ")";
-  }
 }
 
 } // namespace

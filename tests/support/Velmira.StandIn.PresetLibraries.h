@@ -5,7 +5,7 @@
 // captured in one facet is the other's too. Loading a folder or a file is only recorded. Any
 // thread may call it.
 
-#include "app/standins/Velmira.StandIn.Recorder.h"
+#include "tests/support/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"

@@ -1,11 +1,13 @@
 #pragma once
 // Writes ZIP archives with libzip for tests of the readers of packages: entries of any name,
-// stored or deflated, and a way to make an entry declare a size it does not have.
+// stored or deflated, with a Unix mode (file type and permissions) or none, and a way to make an
+// entry declare a size it does not have.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,8 @@
 
 class TZipPackageBuilder {
 public:
-  TZipPackageBuilder& Add(const QString& name, const QByteArray& bytes, bool stored = false) {
-    FEntries.push_back({name, bytes, stored});
+  TZipPackageBuilder& Add(const QString& name, const QByteArray& bytes, bool stored = false, uint32_t unixMode = 0) {
+    FEntries.push_back({name, bytes, stored, unixMode});
     return *this;
   }
 
@@ -36,6 +38,8 @@ public:
       }
       if (entry.Stored)
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+      if (entry.UnixMode != 0)
+        zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, entry.UnixMode << 16);
     }
     return zip_close(archive) == 0;
   }
@@ -68,6 +72,7 @@ private:
     QString Name;
     QByteArray Bytes;
     bool Stored = false;
+    uint32_t UnixMode = 0;
   };
   std::vector<TEntry> FEntries;
 };

@@ -131,6 +131,32 @@ const QString* FindAttribute(const TTag& tag, QStringView name) {
   return nullptr;
 }
 
+// Appends the text with the character references "&lt;", "&gt;" and "&amp;" decoded; any
+// other "&" stays as written.
+void AppendDecoded(QString& target, QStringView text) {
+  static constexpr struct {
+    QStringView Reference;
+    char16_t Character;
+  } References[] = {{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&amp;", u'&'}};
+  qsizetype at = 0;
+  while (at < text.size()) {
+    const qsizetype ampersand = text.indexOf(u'&', at);
+    if (ampersand < 0) {
+      target += text.sliced(at);
+      return;
+    }
+    target += text.sliced(at, ampersand - at);
+    at = ampersand + 1;
+    target += u'&';
+    for (const auto& reference : References)
+      if (text.sliced(ampersand).startsWith(reference.Reference)) {
+        target.back() = QChar(reference.Character);
+        at = ampersand + reference.Reference.size();
+        break;
+      }
+  }
+}
+
 class TMarkupParser {
 public:
   TMarkupParser(TOVTHtmlFontStyle linkStyle, QRgb linkColor) : FLinkStyle(linkStyle), FLinkColor(linkColor) {}
@@ -142,10 +168,10 @@ public:
       const qsizetype less = markup.indexOf(u'<', at);
       const std::optional<TTag> tag = less < 0 ? std::nullopt : ReadTag(markup, less);
       if (!tag) {
-        FResult.Text += QStringView(markup).sliced(at);
+        AppendDecoded(FResult.Text, QStringView(markup).sliced(at));
         break;
       }
-      FResult.Text += QStringView(markup).sliced(at, less - at);
+      AppendDecoded(FResult.Text, QStringView(markup).sliced(at, less - at));
       Handle(*tag, static_cast<int32_t>(FResult.Text.size()));
       at = tag->End + 1;
     }

@@ -2,7 +2,9 @@
 // The small markup of the HTML label: b/strong, i/em, font with a color attribute and a with an
 // href attribute. Tags are stripped from the text; what they format becomes ranges over the
 // plain text in UTF-16 indices. A "<" that does not start a complete tag ends the scan, and the
-// rest of the text stays as written; there are no character references.
+// rest of the text is plain text. In the text, "&lt;", "&gt;" and "&amp;" stand for "<", ">"
+// and "&" (so escaped text shows as it was before escaping); no other character reference is
+// known, and any other "&" is plain text.
 
 #include <QColor>
 #include <QFont>

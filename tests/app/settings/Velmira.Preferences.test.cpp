@@ -110,11 +110,14 @@ TEST(TPreferences, TheUpdateKeyIsTheBuildsAndTheDailyCheckWaitsForConsent) {
   TPreferences preferences;
   EXPECT_EQ(preferences.GetValue(E::UpdatePublicKey), TVariantValue(QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)));
   EXPECT_EQ(preferences.GetValue(E::UpdateConsent), TVariantValue(false));
-  for (const E entry : {E::UpdatePublicKey, E::UpdateConsent})
+  EXPECT_EQ(preferences.GetValue(E::UpdateConsentAsked), TVariantValue(false));
+  for (const E entry : {E::UpdatePublicKey, E::UpdateConsent, E::UpdateConsentAsked})
     EXPECT_EQ(preferences.Entry(entry).FGroup, TPreferencesGroup::ProductUpdate);
   EXPECT_EQ(PreferencesEntryName(E::UpdatePublicKey), QStringLiteral("UpdatePublicKey"));
   EXPECT_EQ(PreferencesEntryName(E::UpdateConsent), QStringLiteral("UpdateConsent"));
+  EXPECT_EQ(PreferencesEntryName(E::UpdateConsentAsked), QStringLiteral("UpdateConsentAsked"));
   EXPECT_EQ(int(E::UpdateConsent), 81);
+  EXPECT_EQ(int(E::UpdateConsentAsked), 82);
 }
 
 // The welcome messages' key is a setting; its default is the key the shipped message files
@@ -124,8 +127,8 @@ TEST_F(PreferencesFile, TheWelcomeMessagesKeyDefaultsToTheShippedFilesKey) {
             TVariantValue(QStringLiteral("{5C9D2E41-7A3B-4F60-9E18-2B7C4D6A8F03}")));
   EXPECT_EQ(preferences.Entry(E::WelcomeMessagesKey).FGroup, TPreferencesGroup::General);
   EXPECT_EQ(PreferencesEntryName(E::WelcomeMessagesKey), QStringLiteral("WelcomeMessagesKey"));
-  EXPECT_EQ(int(E::WelcomeMessagesKey), 82);
-  EXPECT_EQ(PreferencesEntryCount, 83);
+  EXPECT_EQ(int(E::WelcomeMessagesKey), 83);
+  EXPECT_EQ(PreferencesEntryCount, 84);
   EXPECT_FALSE(Saved().contains("WelcomeMessagesKey"));
   Write(FileOf("\t<General\r\n\t\tWelcomeMessagesKey=\"{0A1B}\">\r\n\t</General>\r\n"));
   TPreferences loaded;

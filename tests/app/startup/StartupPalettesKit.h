@@ -2,7 +2,7 @@
 // The palette registry and the palette layout library as the start-up and shut-down tasks see
 // them: each call recorded, with palettes that keep one session key each.
 
-#include "app/standins/Velmira.StandIn.Recorder.h"
+#include "tests/support/Velmira.StandIn.Recorder.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
 

@@ -8,7 +8,6 @@
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
 #include "tests/support/Velmira.MemoryClipboard.h"
-#include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
 #include "app/startup/Velmira.StartupShutdown.DevicesRelease.h"
 #include "app/startup/Velmira.StartupShutdown.PluginRelease.h"

@@ -122,12 +122,28 @@ TEST(HtmlMarkup, MalformedTagsStayLiteralFromTheirLessThanSign) {
       {"<u class=\"a\" x = \"b\"  >u</u>", "u"},
       {"<font color=\"#FF0000\"size=\"3\">c</font>", "c"},
       {"<b >a</b >", "a"},
-      {"&amp; stays", "&amp; stays"},
       {"</ b>", "</ b>"},
   };
   for (const auto& [markup, text] : cases) {
     EXPECT_EQ(Parse(QString::fromUtf8(markup)).Text, QString::fromUtf8(text)) << markup;
   }
+}
+
+TEST(HtmlMarkup, DecodesTheThreeCharacterReferencesOfEscapedText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&lt;script&gt;x&lt;/script&gt;", "<script>x</script>"},
+      {"a &amp;lt; b", "a &lt; b"},
+      {"Tom & Jerry &nbsp;&AMP;&#60;&", "Tom & Jerry &nbsp;&AMP;&#60;&"},
+      {"<b>&lt;</b>&amp;", "<&"},
+      {"1 < 2 &amp; 3", "1 < 2 & 3"},
+  };
+  for (const auto& [markup, text] : cases)
+    EXPECT_EQ(Parse(QString::fromUtf8(markup)).Text, QString::fromUtf8(text)) << markup;
+  // Ranges count the decoded characters.
+  const TOVTHtmlMarkup markup = Parse(QStringLiteral("&lt;&lt;<b>x</b>"));
+  ASSERT_EQ(markup.Formats.size(), 1);
+  EXPECT_EQ(markup.Formats[0].start, 2);
+  EXPECT_EQ(markup.Formats[0].length, 1);
 }
 
 TEST(HtmlMarkup, FontColours) {

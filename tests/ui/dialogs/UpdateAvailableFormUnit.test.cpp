@@ -46,6 +46,8 @@ TEST(UpdateAvailableForm, TheServicesAngleBracketsNeverBecomeTagsAndUnpairedTags
   TUpdateAvailableForm form;
   form.SetChangelog(QStringLiteral("--content:en\n<script>x</script> [b]open"));
   EXPECT_EQ(form.ReleaseNotesViewer->Text(), QStringLiteral("&lt;script&gt;x&lt;/script&gt; open"));
+  // The reader sees the service's text as it was sent.
+  EXPECT_EQ(form.ReleaseNotesViewer->Content()->Label()->PlainText(), QStringLiteral("<script>x</script> open"));
 }
 
 TEST(UpdateAvailableForm, TheAccessAnswersWhetherTheUserChoseToInstall) {

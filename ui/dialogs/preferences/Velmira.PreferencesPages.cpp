@@ -1,5 +1,6 @@
 #include "ui/dialogs/preferences/Velmira.PreferencesPages.h"
 
+#include "core/Velmira.UpdaterBuild.h"
 #include "core/contracts/Velmira.Interfaces.ProductUpdater.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.Styles.h"
@@ -211,7 +212,22 @@ TUpdatePreferencesFrame::TUpdatePreferencesFrame(const TPreferencesServices& ser
   for (int i = 0; i < ProductUpdaterChannelCount; ++i)
     UpdateChannelBox->addItem(_(captions[size_t(i)]), i);
   UpdateChannelBox->setCurrentIndex(0);
-  BindCheck(AutoUpdateBox, TPreferencesEntry::AutomaticUpdate);
+  // The daily check runs only with the user's consent, so the box shows both and a choice here
+  // answers the first start's question too.
+  Bind(
+      [this] {
+        const auto on = [this](TPreferencesEntry entry) {
+          const TVariantValue value = Value(entry);
+          return value.IsBoolean() && value.AsBoolean();
+        };
+        AutoUpdateBox->setChecked(on(TPreferencesEntry::AutomaticUpdate) && on(TPreferencesEntry::UpdateConsent));
+      },
+      [this] {
+        const bool checked = AutoUpdateBox->isChecked();
+        Store(TPreferencesEntry::AutomaticUpdate, checked);
+        Store(TPreferencesEntry::UpdateConsent, checked);
+        Store(TPreferencesEntry::UpdateConsentAsked, true);
+      });
   Bind(
       [this] {
         const TVariantValue value = Value(TPreferencesEntry::UpdateChannel);
@@ -224,6 +240,10 @@ TUpdatePreferencesFrame::TUpdatePreferencesFrame(const TPreferencesServices& ser
         Store(TPreferencesEntry::UpdateChannel, ProductUpdaterChannelName(TProductUpdaterChannel(channel)));
       });
   RestartOnChange(AutoUpdateBox);
+  // A build without the updates keeps the page and its values, but offers nothing on it.
+  if (!VelmiraWithUpdater)
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      control->hide();
 }
 
 // TAdvancedPreferencesFrame

@@ -1,7 +1,9 @@
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.HelpItem.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "core/Velmira.UpdaterBuild.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.About.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CheckForUpdates.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.GetSupport.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OnlineHelp.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SystemInformation.h"
@@ -21,6 +23,9 @@ void TMenuHelperHelpItem::Initialize(QObject* mainWindow) {
   FMenuHelperPlugin->BuildEntries(FindSubmenuItem(mainWindow, QStringLiteral("MenuHelp")), TPluginMenuPath::Help, {});
   FAboutPlugins = FindSubmenuItem(mainWindow, QStringLiteral("MenuHelpAboutPlugins"));
   FMenuHelperPlugin->BuildAboutEntries(FAboutPlugins);
+  if (!VelmiraWithUpdater)
+    if (QAction* check = mainWindow->findChild<QAction*>(QStringLiteral("MenuHelpCheckForUpdates")))
+      check->setVisible(false);
   AddCommands(mainWindow, {
                               {"MenuHelpOnlineHelp", "TOnlineHelpCommand"},
                               {"MenuHelpSupport", "TGetSupportCommand"},
@@ -45,4 +50,6 @@ void RegisterMenuHelperHelpItemTypes() {
   RegisterGetSupportMenuCommand();
   RegisterSystemInformationMenuCommand();
   RegisterAboutMenuCommand();
+  if (VelmiraWithUpdater)
+    RegisterCheckForUpdatesMenuCommand();
 }

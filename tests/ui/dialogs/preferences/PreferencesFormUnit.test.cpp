@@ -102,7 +102,8 @@ TEST(PreferencesForm, OkRewritesEveryKeyInTableOrderThenAnnouncesOnce) {
       E::LowerCaseFileExtension, E::MRUCount, E::VMDCompatability, E::DefaultOpenDir, E::DefaultSaveDir,
       E::RecoveryInfo, E::RecoveryInterval, E::HistoryCount, E::MaxMemoryPercent, E::ViewportLevels, E::TempDir,
       E::TransparencyGridSize, E::TransparencyGridColor, E::DefaultUnit, E::GuidesColor, E::GridColor,
-      E::GridSize, E::MirrorColor, E::AutomaticUpdate, E::UpdateChannel, E::BrushFps, E::MoveFps,
+      E::GridSize, E::MirrorColor, E::AutomaticUpdate, E::UpdateConsent, E::UpdateConsentAsked, E::UpdateChannel,
+      E::BrushFps, E::MoveFps,
       E::TransformationFps, E::Logging, E::UpdateVerbose, E::ImportClipboard, E::BackupBeforeSaving};
   EXPECT_EQ(kit.Preferences->Written, expected);
   ASSERT_EQ(kit.Messenger->Sent().size(), 1u);

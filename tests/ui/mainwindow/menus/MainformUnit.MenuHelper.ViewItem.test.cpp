@@ -12,6 +12,7 @@
 #include "ui/mainwindow/MainformUnit.MenuTree.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.HelpItem.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.About.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CheckForUpdates.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.ClearGuides.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.GetSupport.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OnlineHelp.h"
@@ -212,6 +213,40 @@ TEST_F(ViewAndHelpMenus, HelpItemsNeedOnlyUnlockedMenus) {
   // No plug-in has an About entry; Check for Updates waits for the updater.
   EXPECT_FALSE(Window.findChild<QMenu*>(QStringLiteral("MenuHelpAboutPlugins"))->menuAction()->isEnabled());
   EXPECT_FALSE(Item("MenuHelpCheckForUpdates")->isEnabled());
+}
+
+// An updater that only answers whether it is busy.
+class TBusyUpdater : public IProductUpdater {
+public:
+  void Initialize() override {}
+  bool LoadSession(const QMap<QString, QString>*) override { return true; }
+  bool SaveSession(QMap<QString, QString>*) override { return true; }
+  void CheckScheduled() override {}
+  TProductUpdaterInstallResult Install() override { return TProductUpdaterInstallResult::Error; }
+  bool IsBusy() override { return Busy; }
+  bool HasUpdate() override { return false; }
+  bool Busy = false;
+};
+
+TEST_F(ViewAndHelpMenus, CheckForUpdatesWaitsWhileTheUpdaterIsBusyOrTheMenusAreLocked) {
+  auto updater = std::make_shared<TBusyUpdater>();
+  TCheckForUpdatesCommand check{Status, Factory, updater};
+  Open({});
+  for (const bool busy : {false, true})
+    for (const bool blocked : {false, true}) {
+      SCOPED_TRACE(busy * 2 + blocked);
+      updater->Busy = busy;
+      Interaction->Blocked = blocked;
+      EXPECT_EQ(Enabled(check), !busy && !blocked);
+    }
+  Interaction->Blocked = false;
+  updater->Busy = false;
+  EXPECT_EQ(Runs(check), QStringList{QStringLiteral("CheckForUpdates")});
+  // A check that starts while the menu shows the item enabled stops the click.
+  updater->Busy = true;
+  EXPECT_TRUE(Runs(check).isEmpty());
+  TCheckForUpdatesCommand withoutUpdater{Status, Factory, nullptr};
+  EXPECT_FALSE(Enabled(withoutUpdater));
 }
 
 } // namespace
