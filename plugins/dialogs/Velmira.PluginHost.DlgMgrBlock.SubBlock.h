@@ -82,7 +82,7 @@ TPluginCursor DlgMgrCursor(int32_t code);
 TPluginModalResult DlgMgrModalResult(uint8_t code);
 
 // The plug-in's callbacks as the controls' handlers; a null pointer makes a handler that does
-// nothing.
+// nothing. Each handler keeps its callback's library loaded while it lives.
 TPluginClickHandler DlgMgrClickHandler(TDlgMgrEventProc proc);
 TPluginKeyHandler DlgMgrKeyHandler(TDlgMgrKeyEventProc proc);
 TPluginMouseHandler DlgMgrMouseHandler(TDlgMgrMouseEventProc proc);
