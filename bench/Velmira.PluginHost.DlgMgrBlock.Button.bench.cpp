@@ -2,6 +2,7 @@
 // thread against QPushButton::width() of the same button (0), and from a worker while the main
 // thread serves the hand-over against a bare TMainThread::Synchronize of width() (1).
 
+#include "bench/Core.MainThread.BenchWorker.h"
 #include "bench/OVT.FMX.BenchMain.h"
 #include "core/Core.MainThread.h"
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
@@ -11,9 +12,6 @@
 #include "ui/dialogs/plugin/PluginFormUnit.h"
 
 #include <QPushButton>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -40,18 +38,10 @@ struct TButtonDialog {
 // Runs the batch here (0) or on a worker while this thread serves its hand-overs (1).
 template <class TBatch>
 void Run(const benchmark::State& state, const TBatch& batch) {
-  if (state.range(0) == 0) {
+  if (state.range(0) == 0)
     batch();
-    return;
-  }
-  std::atomic<bool> done{false};
-  std::thread worker([&] {
-    batch();
-    done = true;
-    TMainThread::WakeServing();
-  });
-  TMainThread::ServeUntil([&] { return done.load(); });
-  worker.join();
+  else
+    RunOnServedWorker(batch);
 }
 
 void BM_DlgMgrButtonGetWidth(benchmark::State& state) {
