@@ -19,6 +19,8 @@
 
 #include <array>
 #include <atomic>
+#include <cfenv>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -163,6 +165,39 @@ TEST_F(PluginForm, EnterAndEscapeEndTheDialogOnceLetGoAndTheHandlerSeesOnlyTheir
             }),
             -1);
   EXPECT_TRUE(Seen().empty());
+}
+
+TEST_F(PluginForm, AThrowingOrFPUChangingHandlerIsLoggedOrUndoneAndTheDialogRunsOn) {
+  void* form = NewForm();
+  static int calls = 0;
+  calls = 0;
+  Form().SetKeyHandler(form, [](int32_t, int32_t) {
+    ++calls;
+    throw std::runtime_error("plug-in failed");
+  });
+  Form().SetMouseDownHandler(form, [](int32_t, int32_t, int32_t) {
+    ++calls;
+    std::fesetround(FE_UPWARD);
+    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+  });
+  const int rounding = std::fegetround(), traps = fegetexcept();
+  bool ranOn = false;
+  WhenShown([&](TPluginFormWindow& w) {
+    Send(w, QEvent::KeyPress, Qt::Key_A);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    EXPECT_EQ(std::fegetround(), rounding);
+    EXPECT_EQ(fegetexcept(), traps);
+    ranOn = w.isVisible();
+    Press(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form().Show(form), 0);
+  EXPECT_TRUE(ranOn);
+  // A's key-down, the press, Escape's key-up.
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Lines(TZTKLoggerSeverity::Error, "{TPluginForm} Failed to invoke key event handler"), 2);
+  EXPECT_EQ(Lines(TZTKLoggerSeverity::Error, "plug-in failed"), 2);
 }
 
 TEST_F(PluginForm, KeysReachThePlugInAsItsKeyCodes) {
