@@ -5,6 +5,7 @@
 
 #include "app/services/Velmira.UIAutomation.h"
 #include "app/settings/Velmira.FormsRegistry.h"
+#include "bench/Core.MainThread.BenchWorker.h"
 #include "core/Core.MainThread.h"
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
@@ -18,9 +19,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -123,18 +121,10 @@ void BM_AutomationHop(benchmark::State& state) {
       benchmark::DoNotOptimize(block->GetEnabled(u"BenchForm", u"Panel39"));
   };
   for (auto _ : state) {
-    if (state.range(0) == 0) {
+    if (state.range(0) == 0)
       batch();
-      continue;
-    }
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-      batch();
-      done = true;
-      TMainThread::WakeServing();
-    });
-    TMainThread::ServeUntil([&] { return done.load(); });
-    worker.join();
+    else
+      RunOnServedWorker(batch);
   }
   state.SetItemsProcessed(state.iterations() * HopsPerBatch);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/base/Core.Exception.h"
+#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.ModulePin.h"
 
 #include <cstring>
 #include <utility>
@@ -127,21 +128,21 @@ TPluginInputMode DlgMgrInputMode(int32_t code) {
 }
 
 TPluginClickHandler DlgMgrClickHandler(TDlgMgrEventProc proc) {
-  return [proc] {
+  return [proc, pin = PinPluginModule(proc)] {
     if (proc)
       proc();
   };
 }
 
 TPluginKeyHandler DlgMgrKeyHandler(TDlgMgrKeyEventProc proc) {
-  return [proc](uint16_t key, Qt::KeyboardModifiers shift) {
+  return [proc, pin = PinPluginModule(proc)](uint16_t key, Qt::KeyboardModifiers shift) {
     if (proc)
       proc(int32_t(key), DlgMgrShiftCode(shift));
   };
 }
 
 TPluginMouseHandler DlgMgrMouseHandler(TDlgMgrMouseEventProc proc) {
-  return [proc](int32_t x, int32_t y, Qt::MouseButton button) {
+  return [proc, pin = PinPluginModule(proc)](int32_t x, int32_t y, Qt::MouseButton button) {
     if (proc)
       proc(x, y, DlgMgrMouseButtonCode(button));
   };

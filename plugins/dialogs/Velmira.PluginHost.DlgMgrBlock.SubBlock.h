@@ -71,7 +71,7 @@ Qt::Alignment DlgMgrTextAlignment(int32_t code);
 TPluginInputMode DlgMgrInputMode(int32_t code);
 
 // The plug-in's callbacks as the controls' handlers; a null pointer makes a handler that does
-// nothing.
+// nothing. Each handler keeps its callback's library loaded while it lives.
 TPluginClickHandler DlgMgrClickHandler(TDlgMgrEventProc proc);
 TPluginKeyHandler DlgMgrKeyHandler(TDlgMgrKeyEventProc proc);
 TPluginMouseHandler DlgMgrMouseHandler(TDlgMgrMouseEventProc proc);

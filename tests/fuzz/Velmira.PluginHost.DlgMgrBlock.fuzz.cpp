@@ -4,20 +4,30 @@
 // then handles, numbers and texts as tests/fuzz/PluginFuzzCalls.h reads them). A handle is null,
 // a garbage number, one the block handed out (live, freed, or of another kind) or a pointer-sized
 // pattern that is no ID. Out pointers may be null. Whatever the calls, each answers one of its
-// entry's values, and clearing the session releases every control exactly once.
+// entry's values, and clearing the session releases every control exactly once. The user-input
+// callbacks given to forms, buttons and menus may throw or change the floating-point state; once
+// the calls are made, every handler the controls hold is fired as the window fires them, and the
+// thread's floating-point state must come back unchanged.
 
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/fuzz/PluginFuzzCalls.h"
 #include "tests/plugins/dialogs/DlgMgrFakeControls.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "ui/dialogs/plugin/PluginFormUnit.h"
 
 #include <algorithm>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 namespace DlgMgrBlockFuzz {
 
@@ -52,6 +62,35 @@ struct TFuzzState {
 void Count() {}
 void Mouse(int32_t, int32_t, int32_t) {}
 void Key(int32_t, int32_t) {}
+
+// Callbacks of a badly behaved library.
+void Throwing() { throw std::runtime_error("callback failed"); }
+void ChangeFPU() {
+  std::fesetround(FE_UPWARD);
+  feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+}
+void ThrowingMouse(int32_t, int32_t, int32_t) { Throwing(); }
+void ChangeFPUMouse(int32_t, int32_t, int32_t) { ChangeFPU(); }
+void ThrowingKey(int32_t, int32_t) { Throwing(); }
+void ChangeFPUKey(int32_t, int32_t) { ChangeFPU(); }
+
+// None, a plain one, one that throws or one that changes the floating-point state.
+template <class TProc>
+TProc* Pick(uint8_t byte, TProc* plain, TProc* throwing, TProc* fpu) {
+  switch (byte % 4) {
+    case 0: return nullptr;
+    case 1: return plain;
+    case 2: return throwing;
+    default: return fpu;
+  }
+}
+TDlgMgrEventProc Event(uint8_t byte) { return Pick<void()>(byte, &Count, &Throwing, &ChangeFPU); }
+TDlgMgrMouseEventProc MouseEvent(uint8_t byte) {
+  return Pick<void(int32_t, int32_t, int32_t)>(byte, &Mouse, &ThrowingMouse, &ChangeFPUMouse);
+}
+TDlgMgrKeyEventProc KeyEvent(uint8_t byte) {
+  return Pick<void(int32_t, int32_t)>(byte, &Key, &ThrowingKey, &ChangeFPUKey);
+}
 
 bool IsBool(int32_t v) { return v == 0 || v == -1; }
 
@@ -304,9 +343,9 @@ void Call(TFuzzState& s) {
     }
     case 8: {
       void* h = s.Handle();
-      const bool set = c.Byte() % 2;
-      Check(IsBool(form.SetMouseDownHandler(h, set ? &Mouse : nullptr)));
-      Check(IsBool(form.SetKeyHandler(h, set ? &Key : nullptr)));
+      const uint8_t set = c.Byte();
+      Check(IsBool(form.SetMouseDownHandler(h, MouseEvent(set))));
+      Check(IsBool(form.SetKeyHandler(h, KeyEvent(set))));
       Check(IsBool(form.SetCursor(h, s.Int())));
       Check(IsBool(form.SetOutsideCursor(h, s.Int())));
       Check(IsBool(form.SetFullMouseCapture(h, s.Int())));
@@ -324,7 +363,7 @@ void Call(TFuzzState& s) {
     case 11: {
       void** out = s.Out(v);
       const char16_t* caption = c.Text();
-      Check(menu.AddMenuItem(out, caption, c.Byte() % 2 ? &Count : nullptr) >= -1);
+      Check(menu.AddMenuItem(out, caption, Event(c.Byte())) >= -1);
       break;
     }
     case 12: Check(menu.AddMenuSeparator(s.Out(v)) >= -1); break;
@@ -336,7 +375,7 @@ void Call(TFuzzState& s) {
       Check(menu.GetMenuItemCount(out) >= 0);
       break;
     }
-    case 14: Check(IsBool(menu.SetPopupHandler(s.Handle(), c.Byte() % 2 ? &Count : nullptr))); break;
+    case 14: Check(IsBool(menu.SetPopupHandler(s.Handle(), Event(c.Byte())))); break;
     case 15: {
       void** out = s.Out(v);
       void* parent = s.Handle();
@@ -364,8 +403,8 @@ void Call(TFuzzState& s) {
     }
     case 19: {
       void* h = s.Handle();
-      Check(IsBool(button.SetClickHandler(h, c.Byte() % 2 ? &Count : nullptr)));
-      Check(IsBool(button.SetKeyHandler(h, c.Byte() % 2 ? &Key : nullptr)));
+      Check(IsBool(button.SetClickHandler(h, Event(c.Byte()))));
+      Check(IsBool(button.SetKeyHandler(h, KeyEvent(c.Byte()))));
       Check(IsBool(button.GetVisible(h)));
       break;
     }
@@ -479,6 +518,49 @@ void Call(TFuzzState& s) {
   }
 }
 
+// The thread's floating-point modes: rounding, the exceptions that trap, and on x86-64 the
+// SSE control bits (without the sticky status flags).
+struct TFPUModes {
+  int Rounding = std::fegetround();
+  int Traps = fegetexcept();
+#if defined(__x86_64__)
+  unsigned Control = _mm_getcsr() & ~0x3Fu;
+#else
+  unsigned Control = 0;
+#endif
+  bool operator==(const TFPUModes&) const = default;
+};
+
+// Fires a handler as the window does; nothing escapes and the modes come back.
+template <class TCall>
+void FireGuarded(const TCall& call) {
+  const TFPUModes before;
+  InvokePluginHandler("Failed to invoke fuzzed handler", call);
+  Check(TFPUModes() == before);
+}
+
+void FireAll(const TFakeFormFactory& forms) {
+  if (const auto& form = forms.Form) {
+    if (form->Key)
+      FireGuarded([&] { form->Key(uint16_t('A'), Qt::ShiftModifier); });
+    if (form->MouseDown)
+      FireGuarded([&] { form->MouseDown(-65535, -65535, Qt::LeftButton); });
+  }
+  for (const auto& button : forms.Buttons) {
+    if (button->Click)
+      FireGuarded(button->Click);
+    if (button->Key)
+      FireGuarded([&] { button->Key(0x0D, Qt::ControlModifier); });
+  }
+  for (const auto& menu : forms.Menus) {
+    if (menu->Popup)
+      FireGuarded(menu->Popup);
+    for (const auto& item : menu->Items)
+      if (item.Handler)
+        FireGuarded(item.Handler);
+  }
+}
+
 }  // namespace DlgMgrBlockFuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -495,6 +577,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (forms->Form && (formsMade.empty() || formsMade.back() != forms->Form))
       formsMade.push_back(forms->Form);
   }
+  FireAll(*forms);
   factory.Clear();
   Check(factory.Session().ControlCount() == 0);
   for (const auto& form : formsMade)

@@ -45,7 +45,7 @@ TPluginButton::TPluginButton() {
       if (!state->KeyHandler)
         return;
       const TPluginKeyHandler handler = state->KeyHandler;
-      const auto key = static_cast<uint16_t>(event->key());
+      const uint16_t key = PluginKeyCode(*event);
       const Qt::KeyboardModifiers shift = event->modifiers();
       InvokePluginHandler("Failed to invoke key event handler", [&] { handler(key, shift); });
     });

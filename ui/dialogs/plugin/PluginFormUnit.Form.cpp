@@ -68,9 +68,14 @@ void TPluginForm::Hide() {
 
 void TPluginForm::Center() {
   OnWindow([](TPluginFormWindow& window) {
-    QWidget* main = window.parentWidget();
-    const QRect area = main ? main->frameGeometry()
-                            : (window.screen() ? window.screen()->availableGeometry() : QRect(0, 0, 0, 0));
+    // Over the main window, halves truncated; without one, on the screen.
+    if (const QWidget* main = PluginMainForm(); main && main != &window) {
+      const QRect area = main->frameGeometry();
+      window.move(area.left() + area.width() / 2 - window.width() / 2,
+                  area.top() + area.height() / 2 - window.height() / 2);
+      return;
+    }
+    const QRect area = window.screen() ? window.screen()->availableGeometry() : QRect();
     QRect frame = window.frameGeometry();
     frame.moveCenter(area.center());
     window.move(frame.topLeft());

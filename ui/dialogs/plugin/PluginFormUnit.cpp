@@ -3,6 +3,8 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "plugins/Velmira.PluginHost.FPUGuard.h"
+#include "tools/view/Velmira.Tools.InputAdapters.h"
+#include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 
 #include <QApplication>
@@ -45,6 +47,15 @@ void DeletePluginWidget(const QPointer<QObject>& widget) {
     TMainThread::Queue([widget] { delete widget.data(); });
 }
 
+uint16_t PluginKeyCode(const QKeyEvent& event) { return VirtualKeyOf(event.key(), event.modifiers()); }
+
+QWidget* PluginMainForm() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == u"MainForm" && window->isVisible())
+      return window;
+  return nullptr;
+}
+
 TPluginFormWindow::TPluginFormWindow()
     : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       FLayout(new QWidget(this)) {
@@ -73,6 +84,7 @@ TPluginFormWindow* TPluginFormWindow::Current() { return CurrentWindow().data();
 
 bool TPluginFormWindow::RunModal() {
   FClosing = false;
+  FClosingKey = 0;
   FInModalLoop = true;
   const int result = exec();
   FInModalLoop = false;
@@ -113,7 +125,9 @@ void TPluginFormWindow::CaptureTick() {
       return;
     const QPoint at = FPositionProbe();
     const QRect bounds = frameGeometry();
-    if (bounds.contains(at))
+    const bool outside = !bounds.contains(at);
+    ShowOutsideCursor(outside);
+    if (!outside)
       return;
     const Qt::MouseButtons held = FButtonsProbe();
     const Qt::MouseButton now = held.testFlag(Qt::LeftButton)     ? Qt::LeftButton
@@ -127,10 +141,21 @@ void TPluginFormWindow::CaptureTick() {
   });
 }
 
+void TPluginFormWindow::ShowOutsideCursor(bool outside) {
+  if (FOutsideCursor == TPluginCursor::Default)
+    return;
+  QWidget* main = PluginMainForm();
+  if (!main)
+    return;
+  for (auto* overlay : main->findChildren<TBlockOverlayControl*>(Qt::FindDirectChildrenOnly))
+    if (overlay->isVisible())
+      overlay->setCursor(outside ? PluginCursorShape(FOutsideCursor) : Qt::WaitCursor);
+}
+
 void TPluginFormWindow::Key(QKeyEvent* event) {
   if (!FKeyHandler || !Alive())
     return;
-  const auto key = static_cast<uint16_t>(event->key());
+  const uint16_t key = PluginKeyCode(*event);
   const Qt::KeyboardModifiers shift = event->modifiers();
   const TPluginKeyHandler handler = FKeyHandler;
   InvokePluginHandler("Failed to invoke key event handler", [&] { handler(key, shift); });
@@ -144,19 +169,41 @@ void TPluginFormWindow::Mouse(const TPluginMouseHandler& handler, int32_t x, int
   InvokePluginHandler("Failed to invoke mouse event handler", [&] { call(x, y, button); });
 }
 
+void TPluginFormWindow::EndForClosingKey() {
+  if (FClosingKey == 0)
+    return;
+  FClosingKey = 0;
+  if (Alive())
+    done(FClosingResult);
+}
+
+bool TPluginFormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate)
+    EndForClosingKey();
+  return QDialog::event(event);
+}
+
 void TPluginFormWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    accept();
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (FClosingKey == 0 && !event->isAutoRepeat()) {
+      FClosingKey = key;
+      FClosingResult = key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted;
+    }
     return;
   }
-  if (event->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
+  EndForClosingKey();
   Key(event);
 }
 
-void TPluginFormWindow::keyReleaseEvent(QKeyEvent* event) { Key(event); }
+void TPluginFormWindow::keyReleaseEvent(QKeyEvent* event) {
+  const bool closing = FClosingKey != 0 && event->key() == FClosingKey;
+  if (closing && event->isAutoRepeat())
+    return;
+  Key(event);
+  if (closing)
+    EndForClosingKey();
+}
 
 void TPluginFormWindow::MouseDown(Qt::MouseButton button, int32_t x, int32_t y) {
   FButton = button;
@@ -196,8 +243,10 @@ void TPluginFormWindow::showEvent(QShowEvent* event) {
 
 void TPluginFormWindow::done(int result) {
   FClosing = true;
+  FClosingKey = 0;
   FCaptureDelay.stop();
   FCaptureTimer.stop();
+  ShowOutsideCursor(false);
   FKeyHandler = nullptr;
   FMouseDownHandler = nullptr;
   FMouseMoveHandler = nullptr;

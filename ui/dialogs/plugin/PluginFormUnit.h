@@ -3,7 +3,12 @@
 // at fixed positions on its Layout. Enter ends it with OK, Escape with Cancel; keys and mouse
 // events reach the plug-in's handlers, each call guarded. With full mouse capture it also
 // reports presses and releases outside itself, at (-65535, -65535), half a second after it
-// appeared. Lives on the main thread.
+// appeared, and while the pointer is outside, the main window's blocking overlay shows the
+// outside cursor the plug-in chose. Lives on the main thread.
+//
+// Enter and Escape end the dialog once they are let go, so that the key handler sees their
+// key-up while the dialog still runs (it never sees their key-down). A key-up that never comes,
+// because another key is pressed first or the window loses the focus, ends it at once.
 
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
 
@@ -20,6 +25,11 @@ class TPluginForm;
 void InvokePluginHandler(const char* failure, const std::function<void()>& call);
 // Deletes a control's widget without waiting: at once on the main thread, else queued there.
 void DeletePluginWidget(const QPointer<QObject>& widget);
+// The key code a plug-in's key handler gets for a key event: the program's virtual key code,
+// the keypad's keys with codes of their own; 0 for a key that has none.
+uint16_t PluginKeyCode(const QKeyEvent& event);
+// The program's main window (the shown top-level window named "MainForm"), or null.
+QWidget* PluginMainForm();
 
 class TPluginFormWindow : public QDialog {
 public:
@@ -57,6 +67,7 @@ public:
   QTimer& CaptureDelay() { return FCaptureDelay; }
 
 protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +81,10 @@ private:
   void MouseDown(Qt::MouseButton button, int32_t x, int32_t y);
   void MouseUp(Qt::MouseButton button, int32_t x, int32_t y);
   void Key(QKeyEvent* event);
+  // Ends the dialog with the result of the Enter or Escape still held, if one is.
+  void EndForClosingKey();
+  // The main window's blocking overlay shows the outside cursor (true) or the hourglass again.
+  void ShowOutsideCursor(bool outside);
   void Mouse(const TPluginMouseHandler& handler, int32_t x, int32_t y);
   bool Alive() const { return isVisible() && !FClosing; }
 
@@ -82,6 +97,8 @@ private:
   bool FReleasePending = false;
   bool FButtonPressed = false;
   bool FExtendedMouseCapture = false;
+  int FClosingKey = 0;
+  int FClosingResult = QDialog::Rejected;
   Qt::MouseButton FButton = Qt::LeftButton;
   TPluginCursor FOutsideCursor = TPluginCursor::Default;
   TPluginKeyHandler FKeyHandler;

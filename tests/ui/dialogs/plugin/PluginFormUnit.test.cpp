@@ -5,6 +5,7 @@
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Factory.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 
 #include <array>
 #include <atomic>
+#include <cfenv>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -63,6 +66,11 @@ protected:
   static void Press(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(&target, key, modifiers);
   }
+  static void Send(QWidget& target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = {},
+                   bool autoRepeat = false) {
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(&target, &event);
+  }
 
   int Lines(TZTKLoggerSeverity severity, const QString& part) const {
     int count = 0;
@@ -104,12 +112,11 @@ TEST_F(PluginForm, KeysAndMouseReachTheHandlers) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10.7, 20.2), w.mapToGlobal(QPointF(10.7, 20.2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&w, &escape);
+    Press(w, Qt::Key_Escape);
   });
   EXPECT_EQ(Form().Show(form), 0);
-  EXPECT_EQ(Seen(), (std::vector<std::array<int32_t, 3>>{{Qt::Key_A & 0xFFFF, 10, -1}, {Qt::Key_A & 0xFFFF, 10, -1},
-                                                         {10, 20, 0}}));
+  // Escape's key-up comes while the dialog still runs.
+  EXPECT_EQ(Seen(), (std::vector<std::array<int32_t, 3>>{{'A', 10, -1}, {'A', 10, -1}, {10, 20, 0}, {0x1B, 0, -1}}));
   // Closing dropped the handlers.
   Seen().clear();
   WhenShown([](TPluginFormWindow& w) {
@@ -118,6 +125,132 @@ TEST_F(PluginForm, KeysAndMouseReachTheHandlers) {
   });
   EXPECT_EQ(Form().Show(form), -1);
   EXPECT_TRUE(Seen().empty());
+}
+
+TEST_F(PluginForm, EnterAndEscapeEndTheDialogOnceLetGoAndTheHandlerSeesOnlyTheirKeyUp) {
+  void* form = NewForm();
+  const auto shown = [&](std::function<void(TPluginFormWindow&)> act) {
+    Form().SetKeyHandler(form, &OnKey);
+    WhenShown(std::move(act));
+    return Form().Show(form);
+  };
+  EXPECT_EQ(shown([](TPluginFormWindow& w) {
+              Send(w, QEvent::KeyPress, Qt::Key_Return);
+              Send(w, QEvent::KeyPress, Qt::Key_Return, {}, true);
+              Send(w, QEvent::KeyRelease, Qt::Key_Return, {}, true);
+              EXPECT_TRUE(w.isVisible());
+              EXPECT_TRUE(Seen().empty());
+              Send(w, QEvent::KeyRelease, Qt::Key_Return);
+            }),
+            -1);
+  EXPECT_EQ(Seen(), (std::vector<std::array<int32_t, 3>>{{0x0D, 0, -1}}));
+  Seen().clear();
+  EXPECT_EQ(shown([](TPluginFormWindow& w) {
+              Send(w, QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+              Send(w, QEvent::KeyRelease, Qt::Key_Escape, Qt::ShiftModifier);
+            }),
+            0);
+  EXPECT_EQ(Seen(), (std::vector<std::array<int32_t, 3>>{{0x1B, 2, -1}}));
+  // A key-up that never comes: the next key, or the window losing the focus, ends it at once.
+  Seen().clear();
+  EXPECT_EQ(shown([](TPluginFormWindow& w) {
+              Send(w, QEvent::KeyPress, Qt::Key_Escape);
+              Send(w, QEvent::KeyPress, Qt::Key_B);
+            }),
+            0);
+  EXPECT_EQ(shown([](TPluginFormWindow& w) {
+              Send(w, QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+              QEvent deactivate(QEvent::WindowDeactivate);
+              QApplication::sendEvent(&w, &deactivate);
+            }),
+            -1);
+  EXPECT_TRUE(Seen().empty());
+}
+
+TEST_F(PluginForm, AThrowingOrFPUChangingHandlerIsLoggedOrUndoneAndTheDialogRunsOn) {
+  void* form = NewForm();
+  static int calls = 0;
+  calls = 0;
+  Form().SetKeyHandler(form, [](int32_t, int32_t) {
+    ++calls;
+    throw std::runtime_error("plug-in failed");
+  });
+  Form().SetMouseDownHandler(form, [](int32_t, int32_t, int32_t) {
+    ++calls;
+    std::fesetround(FE_UPWARD);
+    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+  });
+  const int rounding = std::fegetround(), traps = fegetexcept();
+  bool ranOn = false;
+  WhenShown([&](TPluginFormWindow& w) {
+    Send(w, QEvent::KeyPress, Qt::Key_A);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    EXPECT_EQ(std::fegetround(), rounding);
+    EXPECT_EQ(fegetexcept(), traps);
+    ranOn = w.isVisible();
+    Press(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form().Show(form), 0);
+  EXPECT_TRUE(ranOn);
+  // A's key-down, the press, Escape's key-up.
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Lines(TZTKLoggerSeverity::Error, "{TPluginForm} Failed to invoke key event handler"), 2);
+  EXPECT_EQ(Lines(TZTKLoggerSeverity::Error, "plug-in failed"), 2);
+}
+
+TEST_F(PluginForm, KeysReachThePlugInAsItsKeyCodes) {
+  // A modifier key's own event leaves its modifier out, as Qt reports it.
+  struct TCase {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    int32_t Code, Shift;
+  };
+  static const std::vector<TCase> cases = {
+      {Qt::Key_A, Qt::ControlModifier, 0x41, 8},    {Qt::Key_Z, {}, 0x5A, 0},
+      {Qt::Key_0, {}, 0x30, 0},                     {Qt::Key_5, Qt::KeypadModifier, 0x65, 0},
+      {Qt::Key_Plus, Qt::KeypadModifier, 0x6B, 0},  {Qt::Key_Exclam, Qt::ShiftModifier, 0x31, 2},
+      {Qt::Key_Comma, {}, 0xBC, 0},                 {Qt::Key_F1, {}, 0x70, 0},
+      {Qt::Key_F12, Qt::AltModifier, 0x7B, 4},      {Qt::Key_Left, {}, 0x25, 0},
+      {Qt::Key_Down, {}, 0x28, 0},                  {Qt::Key_Home, {}, 0x24, 0},
+      {Qt::Key_PageUp, {}, 0x21, 0},                {Qt::Key_Insert, {}, 0x2D, 0},
+      {Qt::Key_Delete, {}, 0x2E, 0},                {Qt::Key_Backspace, {}, 0x08, 0},
+      {Qt::Key_Space, {}, 0x20, 0},                 {Qt::Key_Shift, Qt::ShiftModifier, 0x10, 0},
+      {Qt::Key_Control, Qt::ControlModifier, 0x11, 0}, {Qt::Key_MediaPlay, {}, 0, 0},
+  };
+  void* form = NewForm();
+  Form().SetKeyHandler(form, &OnKey);
+  WhenShown([](TPluginFormWindow& w) {
+    for (const TCase& key : cases) {
+      Send(w, QEvent::KeyPress, key.Key, key.Modifiers);
+      Send(w, QEvent::KeyRelease, key.Key, key.Modifiers);
+    }
+    Press(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form().Show(form), 0);
+  ASSERT_EQ(Seen().size(), 2 * cases.size() + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::array<int32_t, 3> expected{cases[i].Code, cases[i].Shift, -1};
+    EXPECT_EQ(Seen()[2 * i], expected) << "Qt key " << std::hex << cases[i].Key;
+    EXPECT_EQ(Seen()[2 * i + 1], expected) << "Qt key " << std::hex << cases[i].Key;
+  }
+  EXPECT_EQ(Seen().back(), (std::array<int32_t, 3>{0x1B, 0, -1}));
+}
+
+TEST_F(PluginForm, CenteredGoesOverTheMainWindow) {
+  QWidget main;
+  main.setObjectName(QStringLiteral("MainForm"));
+  main.setGeometry(200, 100, 801, 601);
+  main.show();
+  void* form = NewForm();
+  Form().SetWidth(form, 401);
+  Form().SetHeight(form, 301);
+  EXPECT_EQ(Form().SetCentered(form), -1);
+  const QRect area = main.frameGeometry();
+  EXPECT_EQ(Form().GetLeft(form), area.left() + area.width() / 2 - 200);
+  EXPECT_EQ(Form().GetTop(form), area.top() + area.height() / 2 - 150);
+  EXPECT_EQ(Form().Free(&form), -1);
 }
 
 TEST_F(PluginForm, BoundsNamesAndOneFormAtATime) {
@@ -206,6 +339,35 @@ TEST_F(PluginForm, FullCaptureReportsOutsidePressesAfterTheDelay) {
   EXPECT_EQ(Form().Show(form), -1);
   EXPECT_EQ(Seen(), (std::vector<std::array<int32_t, 3>>{{-65535, -65535, 0}, {-65535, -65535, 0}}));
   EXPECT_FALSE(window.CaptureTimer().isActive());
+}
+
+TEST_F(PluginForm, TheMainWindowsOverlayShowsTheOutsideCursorOnlyWhileThePointerIsOutside) {
+  QWidget main;
+  main.setObjectName(QStringLiteral("MainForm"));
+  main.setGeometry(0, 0, 300, 200);
+  main.show();
+  TBlockOverlay block(&main);
+  block.Show();
+  void* form = NewForm();
+  Form().SetFullMouseCapture(form, PLUGIN_TRUE);
+  Form().SetOutsideCursor(form, 1);
+  TPluginFormWindow& window = *TPluginFormWindow::Current();
+  QPoint at(-5000, -5000);
+  window.SetPointerProbes([] { return Qt::NoButton; }, [&at] { return at; });
+  std::vector<Qt::CursorShape> shapes;
+  WhenShown([&](TPluginFormWindow& w) {
+    for (const QPoint point : {QPoint(-5000, -5000), w.frameGeometry().center(), QPoint(-5000, -5000)}) {
+      at = point;
+      w.CaptureTick();
+      shapes.push_back(block.Overlay()->cursor().shape());
+    }
+    Press(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form().Show(form), 0);
+  EXPECT_EQ(shapes, (std::vector<Qt::CursorShape>{Qt::CrossCursor, Qt::WaitCursor, Qt::CrossCursor}));
+  // Closing the dialog puts the hourglass back.
+  EXPECT_EQ(block.Overlay()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(Form().Free(&form), -1);
 }
 
 TEST_F(PluginForm, ACallbackMayFreeItsFormButNotShowItAgain) {
