@@ -1,6 +1,8 @@
 // One layout pass over 50 command buttons of a custom palette: the palette's flow layout
 // against a QGridLayout holding the same buttons in rows of 7, each at a new width so that
-// nothing is cached between passes. Offscreen, inside the event loop.
+// nothing is cached between passes. The Pass rows step the width by one pixel, as a drag of the
+// palette's edge does; the Reflow rows switch between 230 and 150 pixels, so that the flow
+// changes and nearly every button moves in every pass. Offscreen, inside the event loop.
 
 #include "bench/OVT.FMX.BenchMain.h"
 #include "ui/palettes/custom/CustomFrameUnit.FlowLayout.h"
@@ -46,6 +48,32 @@ void BM_QGridLayoutPass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QGridLayoutPass);
+
+void BM_CustomFlowLayoutReflow(benchmark::State& state) {
+  QWidget host;
+  auto* layout = new TCustomFlowLayout(&host);
+  AddButtons(host, [layout](QWidget* button, int) { layout->addWidget(button); });
+  int width = 230;
+  for (auto _ : state) {
+    layout->setGeometry(QRect(0, 0, width, 400));
+    width = width == 230 ? 150 : 230;
+  }
+}
+BENCHMARK(BM_CustomFlowLayoutReflow);
+
+void BM_QGridLayoutReflow(benchmark::State& state) {
+  QWidget host;
+  auto* layout = new QGridLayout(&host);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  AddButtons(host, [layout](QWidget* button, int i) { layout->addWidget(button, i / 7, i % 7); });
+  int width = 230;
+  for (auto _ : state) {
+    layout->setGeometry(QRect(0, 0, width, 400));
+    width = width == 230 ? 150 : 230;
+  }
+}
+BENCHMARK(BM_QGridLayoutReflow);
 
 } // namespace
 
