@@ -75,8 +75,10 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
+#include "app/startup/Velmira.StartupWelcome.UpdateAvailableMessage.h"
 #include "app/startup/Velmira.StartupWelcome.WelcomeMessageMessage.h"
 #include "app/services/Velmira.WelcomeMessage.Session.h"
+#include "app/services/Velmira.WelcomeMessagesHash.h"
 #include "app/services/WelcomeMessageFormUnit.Export.h"
 #include "ui/mainwindow/AboutFormUnit.Export.h"
 #include "ui/mainwindow/PluginAboutFormUnit.Export.h"
@@ -111,9 +113,11 @@ void RegisterAppTypes() {
   RegisterSelectionValidatorTypes();
   RegisterStartupWelcomeTypes();
   RegisterRecoveryMessageTypes();
+  RegisterWelcomeMessagesHashTypes();
   RegisterWelcomeMessageTypes();
   RegisterWelcomeMessageFormTypes();
   RegisterWelcomeMessageMessageTypes();
+  RegisterUpdateAvailableMessageTypes();
   RegisterPreferencesTypes();
   RegisterLocalizationTypes();
   RegisterPreferencesWindowTypes();

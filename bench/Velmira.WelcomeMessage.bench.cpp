@@ -3,6 +3,7 @@
 
 #include "app/welcome/Velmira.WelcomeMessage.Collection.h"
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
+#include "app/welcome/Velmira.WelcomeMessagesKey.h"
 
 #include <QJsonDocument>
 
@@ -31,10 +32,10 @@ QString WelcomeBenchJson() {
 }
 
 void BM_ReadMessagesFile(benchmark::State& state) {
-  const QByteArray file = EncipherWelcomeMessages(WelcomeBenchJson(), WelcomeMessageDefaultKey());
+  const QByteArray file = EncipherWelcomeMessages(WelcomeBenchJson(), QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY));
   for (auto _ : state) {
     const auto collection =
-        TVMWelcomeMessageCollection::FromString(DecipherWelcomeMessages(file, WelcomeMessageDefaultKey()));
+        TVMWelcomeMessageCollection::FromString(DecipherWelcomeMessages(file, QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY)));
     benchmark::DoNotOptimize(collection->Items().size());
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * file.size());

@@ -31,8 +31,10 @@ public:
   }
   // Posts proc to run on the main thread at its next CheckSynchronize and returns at once.
   static void Queue(TProc proc);
-  // Runs, in posting order, the calls pending when it starts; calls they post wait for the
-  // next round. Answers whether any call ran. Does nothing on another thread.
+  // Runs, one at a time and in posting order, at most as many calls as were pending when it
+  // started; calls they post wait for the next round, and a call that runs a modal loop leaves
+  // the rest to the rounds served from that loop. Answers whether any call ran. Does nothing on
+  // another thread.
   static bool CheckSynchronize();
   static std::size_t PendingCount();
   // On the main thread: runs the calls handed to it until finished answers true, asleep

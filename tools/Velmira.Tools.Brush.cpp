@@ -150,14 +150,15 @@ void TBrushTool::OnProcessStartPoint() {
 }
 
 void TBrushTool::OnProcessStopPoint() {
-  // What the stroke changed goes out before the interface comes back.
-  PaintingToolPublishStroke(FStrokeChanges);
-  // Another stroke waiting in the queue keeps the interface blocked.
-  if (FPoints->PointCount() == 0) {
+  // Another stroke waiting in the queue keeps the tool painting and the interface blocked.
+  const bool last = FPoints->PointCount() == 0;
+  // The tool is idle before what the stroke changed goes out: the palettes that refresh only
+  // between strokes (the navigator) take this one. The interface comes back after it.
+  if (last)
     FIsPainting = false;
-    if (FUserInterfaceBlocked.exchange(false))
-      PaintingToolUnblockInterface(FDocuments->GetActive(), *FUserInteraction);
-  }
+  PaintingToolPublishStroke(FStrokeChanges);
+  if (last && FUserInterfaceBlocked.exchange(false))
+    PaintingToolUnblockInterface(FDocuments->GetActive(), *FUserInteraction);
 }
 
 void TBrushTool::OnMessage(const TMessageBase& message) {

@@ -37,8 +37,14 @@ bool StartedAfterUpdate() {
 
 }  // namespace
 
-TWelcomeMessageFacts ProgramWelcomeMessageFacts() {
+QString WelcomeMessagesKey(const IPreferences& preferences) {
+  const TVariantValue key = preferences.GetValue(TPreferencesEntry::WelcomeMessagesKey);
+  return key.IsText() ? key.AsText() : QString();
+}
+
+TWelcomeMessageFacts ProgramWelcomeMessageFacts(std::shared_ptr<IPreferences> preferences) {
   TWelcomeMessageFacts facts;
+  facts.Key = [preferences = std::move(preferences)] { return WelcomeMessagesKey(*preferences); };
   facts.Release = GetVersionRelease();
   facts.Build = GetVersionBuild();
   facts.Updated = StartedAfterUpdate();
@@ -53,7 +59,7 @@ void RegisterWelcomeMessageTypes() {
     return std::static_pointer_cast<void>(std::static_pointer_cast<IWelcomeMessage>(std::make_shared<TWelcomeMessage>(
         container.Resolve<IStandardResources>(), container.Resolve<IWelcomeMessageForm>(), hash,
         TWelcomeMessageFiles{GetUserMessagesFileName(), GetStandardMessagesFileName()},
-        ProgramWelcomeMessageFacts())));
+        ProgramWelcomeMessageFacts(container.Resolve<IPreferences>()))));
   }).AsSingleton();
   TTypesRegistry::Add<ISessionEntry, TWelcomeMessageSession>(QStringLiteral("TWelcomeMessageSession"));
 }

@@ -6,6 +6,7 @@
 #include "app/welcome/Velmira.WelcomeMessage.h"
 #include "core/Core.Logging.h"
 #include "ui/controls/OVT.FMX.HtmlLabel.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,11 @@ private:
   std::function<void()> FOnClick;
 };
 
+// The style's theme colour; the system's own style has no theme palette and keeps the fallback.
+QRgb WelcomeThemeColor(int index, const QColor& fallback) {
+  return GetStyleType() == TOVTFMXStyleType::SystemDefault ? fallback.rgba() : ThemeColor(index);
+}
+
 }  // namespace
 
 QString ExpandWelcomeMessageText(const QString& text) {
@@ -74,10 +80,9 @@ TWelcomeMessageForm::TWelcomeMessageForm(TVMWelcomeMessageLanguage language, QWi
   setObjectName(QStringLiteral("WelcomeMessageForm"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  BannerBackground = new QWidget(this);
+  BannerBackground = new TWelcomeShape(WelcomeThemeColor(23, palette().color(QPalette::Window)),
+                                       WelcomeThemeColor(26, palette().color(QPalette::Mid)), this);
   BannerBackground->setObjectName(QStringLiteral("BannerBackground"));
-  BannerBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-  BannerBackground->setAutoFillBackground(true);
   auto* logo = new QLabel(BannerBackground);
   logo->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   logo->setGeometry(8, 8, 32, 32);
@@ -222,7 +227,7 @@ void TWelcomeMessageForm::SetContent(const TVMWelcomeMessage& msg) {
     caption->setFont(underlined);
     const int margin = int(2.25 * QFontInfo(underlined).pointSizeF());
     caption->setGeometry(0, margin, item->width(), std::max(1, item->height() - margin));
-    const QPixmap glyph = WelcomeCardGlyph(card.FGlyphIndex, palette().color(QPalette::Highlight));
+    const QPixmap glyph = WelcomeCardGlyph(card.FGlyphIndex, WelcomeThemeColor(5, palette().color(QPalette::Highlight)));
     if (!glyph.isNull()) {
       auto* icon = new QLabel(item);
       icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,6 +3,7 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/updates/Velmira.UpdatePublicKey.h"
+#include "app/welcome/Velmira.WelcomeMessagesKey.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/Core.Logging.h"
 
@@ -73,7 +74,10 @@ std::vector<TDefault> Defaults() {
           {G::General, QString()},            {G::General, QString()},
           // The update index's key is the one the build was configured with; the daily check
           // waits until the user agreed to it.
-          {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false}};
+          {G::ProductUpdate, QStringLiteral(VELMIRA_UPDATE_PUBLIC_KEY)}, {G::ProductUpdate, false},
+          // The welcome messages' key is the one the build was configured with, which the
+          // shipped message files were enciphered with.
+          {G::General, QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY)}};
 }
 
 struct TRange {

@@ -263,8 +263,7 @@ QJsonObject TVMWelcomeMessage::ToJson() const {
 }
 
 TVMWelcomeMessage TVMWelcomeMessage::FromJson(const QJsonObject& json) {
-  TVMWelcomeMessage msg;
-  msg.FIdentifier.clear();
+  TVMWelcomeMessage msg{TFromFile{}};
   ReadWelcomeString(json, "identifier", msg.FIdentifier);
 
   const QJsonObject options = json.value("showOptions").toObject();

@@ -164,6 +164,10 @@ public:
   static std::unique_ptr<TVMWelcomeMessage> FromString(const QString& input);
 
 private:
+  // A message read from a file takes the file's identifier: no GUID is made for it.
+  struct TFromFile {};
+  explicit TVMWelcomeMessage(TFromFile) {}
+
   QString FIdentifier;
   TVMWelcomeMessageShowOptions FShowOptions;
   std::vector<TVMWelcomeMessageFilter> FFilters;

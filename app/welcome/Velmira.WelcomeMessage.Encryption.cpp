@@ -55,8 +55,6 @@ private:
 
 }  // namespace
 
-QString WelcomeMessageDefaultKey() { return QStringLiteral("{5C9D2E41-7A3B-4F60-9E18-2B7C4D6A8F03}"); }
-
 QByteArray EncipherWelcomeMessages(const QString& text, const QString& key) {
   TWelcomeCipher cipher(key);
   QByteArray out(text.size() * 2, Qt::Uninitialized);

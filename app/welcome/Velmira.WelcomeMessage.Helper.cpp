@@ -53,7 +53,7 @@ QString WelcomeMessageJsonText(QJsonObject object, bool format) {
 }
 
 std::optional<QJsonObject> ParseWelcomeMessageObject(const QString& text, const char* what) {
-  if (text.isEmpty() || text.trimmed() == QLatin1String("null"))
+  if (text.isEmpty() || QStringView(text).trimmed() == u"null")
     return std::nullopt;
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);

@@ -123,10 +123,7 @@ TWelcomeMessage::TWelcomeMessage(std::shared_ptr<IStandardResources> resources,
                                  std::shared_ptr<IWelcomeMessagesHash> hash, TWelcomeMessageFiles files,
                                  TWelcomeMessageFacts facts)
     : FResources(std::move(resources)), FWelcomeMessageForm(std::move(form)), FHash(std::move(hash)),
-      FFiles(std::move(files)), FFacts(std::move(facts)) {
-  if (FFacts.Key.isEmpty())
-    FFacts.Key = WelcomeMessageDefaultKey();
-}
+      FFiles(std::move(files)), FFacts(std::move(facts)) {}
 
 bool TWelcomeMessage::LoadSession(const TSessionValues& values) {
   for (const auto& [key, value] : values)
@@ -171,7 +168,12 @@ QString TWelcomeMessage::ReadFileText(const QString& fileName) {
     TLog<TWelcomeMessage>::Error("Messages file \"%s\" could not be read", fileName);
     return {};
   }
-  return DecipherWelcomeMessages(bytes, FFacts.Key);
+  const QString key = FFacts.Key ? FFacts.Key() : QString();
+  if (key.isEmpty()) {
+    TLog<TWelcomeMessage>::Error("Messages file \"%s\" is not read: no key is set", fileName);
+    return {};
+  }
+  return DecipherWelcomeMessages(bytes, key);
 }
 
 QString TWelcomeMessage::ReadMessagesText() {

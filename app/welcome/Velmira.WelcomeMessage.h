@@ -26,7 +26,9 @@ struct TWelcomeMessageFacts {
   bool Updated = false;  // started right after an update was installed
   std::function<QString()> ColorScheme;
   std::function<QDateTime()> NowUtc;  // empty: the system clock
-  QString Key;                        // empty: the key shipped files use
+  // The cipher's key, asked each time the file is read (it is a setting the user may change);
+  // without one nothing is read.
+  std::function<QString()> Key;
 };
 
 // The menu commands a message may ask for; a message names no other.

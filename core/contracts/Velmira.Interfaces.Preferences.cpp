@@ -19,7 +19,8 @@ constexpr std::array<const char*, PreferencesEntryCount> EntryNames{
     "PaintCoreErrorReporting", "MoveFps", "TransformationFps", "ToolCursor", "BrushSmoothingFor",
     "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet", "ReportServiceAddress",
     "UpdateServiceAddress", "WelcomeServiceAddress", "OnlineHelpAddress", "SupportAddress", "PrivacyAddress",
-    "BetaPortalAddress", "MakerAddress", "UpdatePublicKey", "UpdateConsent"};
+    "BetaPortalAddress", "MakerAddress", "UpdatePublicKey", "UpdateConsent",
+    "WelcomeMessagesKey"};
 
 [[noreturn]] void RaiseInvalidCast(const char* kind) {
   throw EInvalidCastError(QStringLiteral("The value is not of kind %1").arg(QLatin1String(kind)));

@@ -31,10 +31,12 @@ enum class TPreferencesEntry : uint8_t {
   // The maker's web address that exported preset packages name in their comment.
   MakerAddress,
   // The key that signs the update index (Base64), and whether the user agreed to the daily check.
-  UpdatePublicKey, UpdateConsent
+  UpdatePublicKey, UpdateConsent,
+  // The key the welcome-message files ("Messages.dat") are enciphered with.
+  WelcomeMessagesKey
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::UpdateConsent) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::WelcomeMessagesKey) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

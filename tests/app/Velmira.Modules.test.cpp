@@ -37,7 +37,6 @@ struct TPending {
 };
 
 constexpr TPending PendingMenuCommands[] = {
-    {"TPresetManagerCommand", "the preset manager"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
     {"TCheckForUpdatesCommand", "the product updater"},
 };

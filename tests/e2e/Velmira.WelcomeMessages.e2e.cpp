@@ -5,6 +5,7 @@
 #include "tests/e2e/Velmira.E2E.Kit.h"
 
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
+#include "app/welcome/Velmira.WelcomeMessagesKey.h"
 #include "ui/dialogs/preferences/PreferencesFormUnit.h"
 
 #include <QPushButton>
@@ -37,7 +38,7 @@ public:
                          FFolder.filePath(QStringLiteral("Standard/Resources.dat")));
     QFile messages(FFolder.filePath(QStringLiteral("Standard/Messages.dat")));
     FValid = FValid && messages.open(QIODevice::WriteOnly) &&
-             messages.write(EncipherWelcomeMessages(QString::fromUtf8(WelcomeMessageJson), WelcomeMessageDefaultKey())) > 0;
+             messages.write(EncipherWelcomeMessages(QString::fromUtf8(WelcomeMessageJson), QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY))) > 0;
   }
   static QFileInfo Program() { return QFileInfo(QStringLiteral(VELMIRA_PROGRAM)); }
   bool IsValid() const { return FValid; }

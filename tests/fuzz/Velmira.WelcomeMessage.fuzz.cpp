@@ -4,13 +4,14 @@
 
 #include "app/welcome/Velmira.WelcomeMessage.Collection.h"
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
+#include "app/welcome/Velmira.WelcomeMessagesKey.h"
 #include "app/welcome/Velmira.WelcomeMessage.Helper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0)
     return 0;
   const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-  const QString text = data[0] & 1 ? DecipherWelcomeMessages(bytes, WelcomeMessageDefaultKey())
+  const QString text = data[0] & 1 ? DecipherWelcomeMessages(bytes, QStringLiteral(VELMIRA_WELCOME_MESSAGES_KEY))
                                    : QString::fromUtf8(bytes);
   try {
     const auto collection = TVMWelcomeMessageCollection::FromString(text);

@@ -279,6 +279,11 @@ TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
   // second waits behind the first.
   const QUuid earlier = QUuid::createUuid();
   FServices->BrushHistory->AddItem(earlier);
+  // The palettes that refresh only between strokes read the tool when a stroke is published.
+  std::vector<bool> paintingWhenPublished;
+  FMessenger->SubscribeToMessage(MessageClassOf<TDocumentChangedMessage>(), [&](const void*, const TMessageBase&) {
+    paintingWhenPublished.push_back(FTool->GetIsPainting());
+  });
   Drag({{10, 10}, {30, 10}, {50, 10}});
   Drag({{10, 40}, {30, 40}, {50, 40}});
   ASSERT_TRUE(WaitIdle());
@@ -291,6 +296,7 @@ TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
     EXPECT_EQ(stroke.Items(TDocumentChange::LayerPixels), std::vector<int32_t>{FLayer->ID()});
   }
   EXPECT_TRUE(FChanges.AllOnMainThread());
+  EXPECT_EQ(paintingWhenPublished, (std::vector<bool>{true, false})) << "idle once the last stroke is out";
   EXPECT_EQ(Events().Count(), 2);
   EXPECT_EQ(FDocument->Data()->Modified(), true);
   EXPECT_EQ(FDocuments->Updates(), (std::vector<int32_t>{1, 1}));

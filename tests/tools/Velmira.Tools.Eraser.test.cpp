@@ -199,6 +199,11 @@ TEST_F(EraserToolStress, StrokeErasesThePathRecordsAndBlocksOnce) {
   FTool->SetProfile(TEraserToolProfile::Hard);
   FTool->SetOpacityPressure(false);
   const int32_t entries = FDocument->Data()->History().EntryCount();
+  // The palettes that refresh only between strokes read the tool when the stroke is published.
+  std::vector<bool> paintingWhenPublished;
+  FMessenger->SubscribeToMessage(MessageClassOf<TDocumentChangedMessage>(), [&](const void*, const TMessageBase&) {
+    paintingWhenPublished.push_back(FTool->GetIsPainting());
+  });
   Drag({{10, 32}, {20, 32}, {30, 32}, {40, 32}, {50, 32}});
   ASSERT_TRUE(WaitIdle());
   ASSERT_TRUE(WaitFor([this] { return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size(); }));
@@ -215,6 +220,7 @@ TEST_F(EraserToolStress, StrokeErasesThePathRecordsAndBlocksOnce) {
   EXPECT_EQ(FChanges.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
   EXPECT_EQ(FChanges.Last().Items(TDocumentChange::LayerPixels), std::vector<int32_t>{FLayer->ID()});
   EXPECT_TRUE(FChanges.AllOnMainThread());
+  EXPECT_EQ(paintingWhenPublished, std::vector<bool>{false});
   ASSERT_EQ(FDocument->Data()->Events().Count(), 1);
   const auto item = std::dynamic_pointer_cast<TEraserToolEventsItem>(FDocument->Data()->Events().GetItem(0));
   ASSERT_TRUE(item);

@@ -52,6 +52,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveEvents.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.FileInformation.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PresetManager.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PrintSetup.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Print.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PrintWithPreview.h"
@@ -94,6 +95,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterKeyboardShortcutsMenuCommand();
   RegisterPreferencesMenuCommand();
   RegisterImportPresetsMenuCommand();
+  RegisterPresetManagerMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterColorSetFileDialogsTypes();
   RegisterPresetsFileDialogsTypes();

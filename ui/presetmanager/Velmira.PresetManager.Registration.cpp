@@ -5,6 +5,7 @@
 #include "ui/presetmanager/PresetManagerFormUnit.BrushesHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.CapturedHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.CustomShapeHelper.h"
+#include "ui/presetmanager/PresetManagerFormUnit.Export.h"
 #include "ui/presetmanager/PresetManagerFormUnit.GradientHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.ImportExportHelper.h"
 #include "ui/presetmanager/PresetManagerFormUnit.ImagestampHelper.h"
@@ -12,6 +13,7 @@
 #include "ui/presetmanager/SaveBrushFormUnit.Export.h"
 #include "ui/presetmanager/SaveCapturedFormUnit.Export.h"
 #include "ui/presetmanager/SaveImagestampFormUnit.Export.h"
+#include "ui/presetmanager/Velmira.Command.ShowPresetManager.h"
 #include "ui/presetmanager/Velmira.PresetDialogs.h"
 
 void RegisterPresetManagerTypes() {
@@ -28,4 +30,6 @@ void RegisterPresetManagerTypes() {
   RegisterPresetManagerCustomShapeHelperTypes();
   RegisterPresetManagerBrushesHelperTypes();
   RegisterPresetManagerImportExportHelperTypes();
+  RegisterPresetManagerFormTypes();
+  RegisterShowPresetManagerCommand();
 }

@@ -4,8 +4,13 @@
 //   velmira-msgtool decipher Messages.dat messages.json   # "-" writes to standard output
 //   velmira-msgtool validate Messages.dat                 # or a plain .json file
 //
-// --key names another key than the one shipped files use.
+// The key is the program's: the WelcomeMessagesKey setting of the user's "Preferences.xml"
+// (its built-in default when the file or the entry is missing). --preferences names another
+// preferences file, --key gives the key itself.
 
+#include "app/environment/Velmira.Folders.h"
+#include "app/services/Velmira.WelcomeMessage.Session.h"
+#include "app/settings/Velmira.Preferences.h"
 #include "app/welcome/Velmira.WelcomeMessage.Collection.h"
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
 #include "app/welcome/Velmira.WelcomeMessage.Helper.h"
@@ -76,6 +81,16 @@ QStringList Problems(const QString& text) {
   return problems;
 }
 
+// The key of the preferences file as the program reads it; empty when the file cannot be read.
+std::optional<QString> PreferencesKey(const QString& fileName) {
+  TPreferences preferences;
+  if (QFile::exists(fileName) && !preferences.LoadFrom(fileName)) {
+    std::fprintf(stderr, "Cannot read the preferences %s\n", qPrintable(fileName));
+    return std::nullopt;
+  }
+  return WelcomeMessagesKey(preferences);
+}
+
 bool Report(const QString& fileName, const QStringList& problems) {
   for (const QString& problem : problems)
     std::fprintf(stderr, "%s: %s\n", qPrintable(fileName), qPrintable(problem));
@@ -89,20 +104,31 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Writes, reads and checks Velmira welcome-message files."));
   parser.addHelpOption();
-  const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("The cipher's key."), QStringLiteral("key"),
-                                     WelcomeMessageDefaultKey());
+  const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("The cipher's key."), QStringLiteral("key"));
+  const QCommandLineOption preferencesOption(QStringLiteral("preferences"),
+                                             QStringLiteral("The preferences file whose key is used."),
+                                             QStringLiteral("file"), GetPreferencesFileName());
   parser.addOption(keyOption);
+  parser.addOption(preferencesOption);
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encipher, decipher or validate"));
   parser.addPositionalArgument(QStringLiteral("input"), QStringLiteral("The file read."));
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The file written (encipher, decipher)."));
   parser.process(app);
   const QStringList args = parser.positionalArguments();
-  const QString key = parser.value(keyOption);
   const QString command = args.value(0);
   const bool writes = command == QLatin1String("encipher") || command == QLatin1String("decipher");
   if (!(writes && args.size() == 3) && !(command == QLatin1String("validate") && args.size() == 2)) {
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
     return 2;
+  }
+  const std::optional<QString> found =
+      parser.isSet(keyOption) ? parser.value(keyOption) : PreferencesKey(parser.value(preferencesOption));
+  if (!found)
+    return 1;
+  const QString key = *found;
+  if (key.isEmpty()) {
+    std::fprintf(stderr, "No key is set\n");
+    return 1;
   }
   const std::optional<QByteArray> input = ReadInput(args[1]);
   if (!input)

@@ -5,6 +5,7 @@
 #include "tests/app/TestApplication.h"
 #include "tests/app/services/LogLines.h"
 #include "ui/controls/OVT.FMX.HtmlLabel.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -160,6 +161,49 @@ TEST_F(WelcomeMessageForm, UndecodablePicturesAreHiddenAndGeometryIsClamped) {
   ASSERT_EQ(buttons.size(), 3);
   EXPECT_EQ(buttons[0]->findChildren<QLabel*>().size(), 2);  // caption and icon
   EXPECT_EQ(buttons[1]->findChildren<QLabel*>().size(), 1);  // caption only
+}
+
+// A window with a banner and one card, checked against the current style's colours.
+void ExpectTheThemeColours() {
+  TVMWelcomeMessage msg;
+  msg.Background().FHeader = true;
+  TVMWelcomeMessageCard card;
+  card.FGlyphIndex = 9;
+  msg.AddCard(card);
+  TWelcomeMessageForm form(TVMWelcomeMessageLanguage::English);
+  form.SetContent(msg);
+  const QImage banner = form.BannerBackground->grab().toImage();
+  EXPECT_EQ(banner.pixel(0, 0), ThemeColor(26));
+  EXPECT_EQ(banner.pixel(banner.width() - 1, banner.height() - 1), ThemeColor(26));
+  EXPECT_EQ(banner.pixel(3, 3), ThemeColor(23));
+
+  const QList<QPushButton*> buttons = form.Background->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(buttons.size(), 1);
+  QImage icon;
+  for (const QLabel* label : buttons[0]->findChildren<QLabel*>())
+    if (!label->pixmap().isNull())
+      icon = label->pixmap().toImage();
+  ASSERT_FALSE(icon.isNull());
+  int inked = 0, otherColour = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      if (qAlpha(icon.pixel(x, y)) == 255) {
+        ++inked;
+        otherColour += (icon.pixel(x, y) & 0xFFFFFF) != (ThemeColor(5) & 0xFFFFFF);
+      }
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(otherColour, 0);
+}
+
+// The banner and the card icons take the style's theme colours: fill 23, border 26, tint 5.
+TEST_F(WelcomeMessageForm, TheBannerAndTheIconsTakeTheThemeColours) {
+  const TOVTFMXStyleType before = GetStyleType();
+  for (const TOVTFMXStyleType style : {TOVTFMXStyleType::Dark, TOVTFMXStyleType::Light}) {
+    SetStyleType(style);
+    SCOPED_TRACE(StyleTypeName(style).toStdString());
+    ExpectTheThemeColours();
+  }
+  SetStyleType(before);
 }
 
 TEST_F(WelcomeMessageForm, TheBoxShowsOnlyForHideableMessages) {

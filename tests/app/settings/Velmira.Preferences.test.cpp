@@ -115,7 +115,22 @@ TEST(TPreferences, TheUpdateKeyIsTheBuildsAndTheDailyCheckWaitsForConsent) {
   EXPECT_EQ(PreferencesEntryName(E::UpdatePublicKey), QStringLiteral("UpdatePublicKey"));
   EXPECT_EQ(PreferencesEntryName(E::UpdateConsent), QStringLiteral("UpdateConsent"));
   EXPECT_EQ(int(E::UpdateConsent), 81);
-  EXPECT_EQ(PreferencesEntryCount, 82);
+}
+
+// The welcome messages' key is a setting; its default is the key the shipped message files
+// were always enciphered with, and a key the user wrote into the file is read.
+TEST_F(PreferencesFile, TheWelcomeMessagesKeyDefaultsToTheShippedFilesKey) {
+  EXPECT_EQ(preferences.GetValue(E::WelcomeMessagesKey),
+            TVariantValue(QStringLiteral("{5C9D2E41-7A3B-4F60-9E18-2B7C4D6A8F03}")));
+  EXPECT_EQ(preferences.Entry(E::WelcomeMessagesKey).FGroup, TPreferencesGroup::General);
+  EXPECT_EQ(PreferencesEntryName(E::WelcomeMessagesKey), QStringLiteral("WelcomeMessagesKey"));
+  EXPECT_EQ(int(E::WelcomeMessagesKey), 82);
+  EXPECT_EQ(PreferencesEntryCount, 83);
+  EXPECT_FALSE(Saved().contains("WelcomeMessagesKey"));
+  Write(FileOf("\t<General\r\n\t\tWelcomeMessagesKey=\"{0A1B}\">\r\n\t</General>\r\n"));
+  TPreferences loaded;
+  ASSERT_TRUE(loaded.LoadFrom(name));
+  EXPECT_EQ(loaded.GetValue(E::WelcomeMessagesKey), TVariantValue(QStringLiteral("{0A1B}")));
 }
 
 // The program never writes a service address of its own; one the user wrote into the file is

@@ -4,20 +4,13 @@
 #include "core/base/Core.Exception.h"
 #include "tests/app/welcome/WelcomeMessageTestKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.RecordingMenuCommands.h"
 
 #include <gtest/gtest.h>
 
 namespace WelcomeStepTests {
 
 using namespace WelcomeMessageTestKit;
-
-class TRecordingMenuCommands : public IMenuCommandFactory {
-public:
-  bool Has(const QString&) override { return true; }
-  std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
-  void Execute(const QString& name) override { Executed.append(name); }
-  QStringList Executed;
-};
 
 class TScriptedWelcome : public IWelcomeMessage {
 public:

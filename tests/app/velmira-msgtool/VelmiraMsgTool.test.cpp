@@ -1,3 +1,5 @@
+#include "app/services/Velmira.WelcomeMessage.Session.h"
+#include "app/settings/Velmira.Preferences.h"
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
 #include "tests/Velmira.TestPaths.h"
 
@@ -15,8 +17,13 @@ struct TRun {
   QByteArray Err;
 };
 
+// The tool runs in a home of its own, so that no preferences of the user's are read.
 TRun RunMsgTool(const QStringList& args) {
+  QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
   QProcess tool;
+  tool.setProcessEnvironment(environment);
   tool.start(QStringLiteral(VELMIRA_MSGTOOL), args);
   tool.waitForFinished(60000);
   return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
@@ -40,7 +47,7 @@ TEST(VelmiraMsgTool, EnciphersAsTheProgramDecipersAndBack) {
   WriteMsgToolFile(dir.filePath("m.json"), json);
   ASSERT_EQ(RunMsgTool({"encipher", dir.filePath("m.json"), dir.filePath("Messages.dat")}).ExitCode, 0);
   const QByteArray sealed = ReadMsgToolFile(dir.filePath("Messages.dat"));
-  EXPECT_EQ(sealed, EncipherWelcomeMessages(QString::fromUtf8(json), WelcomeMessageDefaultKey()));
+  EXPECT_EQ(sealed, EncipherWelcomeMessages(QString::fromUtf8(json), WelcomeMessagesKey(TPreferences())));
   EXPECT_EQ(RunMsgTool({"validate", dir.filePath("Messages.dat")}).ExitCode, 0);
   const TRun plain = RunMsgTool({"decipher", dir.filePath("Messages.dat"), "-"});
   EXPECT_EQ(plain.ExitCode, 0);
@@ -54,6 +61,27 @@ TEST(VelmiraMsgTool, KnownVector) {
   EXPECT_EQ(RunMsgTool({"encipher", dir.filePath("v.json"), dir.filePath("v.dat")}).ExitCode, 1);
   WriteMsgToolFile(dir.filePath("v.dat"), QByteArray::fromHex("7f5c2b9dfc0ca0dbc893918cb6bd3edd296b4cc637a9e501"));
   EXPECT_EQ(RunMsgTool({"decipher", dir.filePath("v.dat"), "-"}).Out, R"({"items":[]})");
+}
+
+// The tool takes the key as the program does, from the preferences' WelcomeMessagesKey.
+TEST(VelmiraMsgTool, TakesTheKeyFromThePreferences) {
+  QTemporaryDir dir;
+  const QByteArray json = R"({"items":[{"identifier":"{P1}","filters":[{"kind":"Origin","value":"Startup"}]}]})";
+  WriteMsgToolFile(dir.filePath("m.json"), json);
+  TPreferences preferences;
+  preferences.SetValue(TPreferencesEntry::WelcomeMessagesKey, QStringLiteral("{F00D}"));
+  ASSERT_TRUE(preferences.SaveTo(dir.filePath("Preferences.xml")));
+  const QString options = "--preferences=" + dir.filePath("Preferences.xml");
+  ASSERT_EQ(RunMsgTool({options, "encipher", dir.filePath("m.json"), dir.filePath("m.dat")}).ExitCode, 0);
+  EXPECT_EQ(ReadMsgToolFile(dir.filePath("m.dat")), EncipherWelcomeMessages(QString::fromUtf8(json), "{F00D}"));
+  EXPECT_EQ(RunMsgTool({options, "validate", dir.filePath("m.dat")}).ExitCode, 0);
+  EXPECT_EQ(RunMsgTool({"validate", dir.filePath("m.dat")}).ExitCode, 1);
+
+  preferences.SetValue(TPreferencesEntry::WelcomeMessagesKey, QString());
+  ASSERT_TRUE(preferences.SaveTo(dir.filePath("Preferences.xml")));
+  const TRun none = RunMsgTool({options, "validate", dir.filePath("m.dat")});
+  EXPECT_EQ(none.ExitCode, 1);
+  EXPECT_TRUE(none.Err.contains("No key is set")) << none.Err.constData();
 }
 
 TEST(VelmiraMsgTool, ValidationNamesEachProblem) {

@@ -87,6 +87,31 @@ TEST(WelcomeMessageService, APerUserFileIsReadOnlyWithItsRecordedHash) {
                            "\" is not the one the program wrote; ignored"));
 }
 
+// The key is the preferences' setting, asked at every read: its default reads the files written
+// before it was a setting, another key reads only files written with it, and none reads nothing.
+TEST(WelcomeMessageService, TheKeyIsThePreferencesSetting) {
+  const QString json = CollectionJson({MessageJson(ServiceId, "Default")});
+  const QByteArray existing = EncipherWelcomeMessages(json, "{5C9D2E41-7A3B-4F60-9E18-2B7C4D6A8F03}");
+  TWelcomeKit kit;
+  TLogLines log;
+  TWelcomeKit::WriteBytes(kit.Files.Standard, existing);
+  EXPECT_TRUE(kit.Start().Result);
+  EXPECT_EQ(kit.Form->Shown.size(), 1u);
+
+  kit.Preferences->SetValue(TPreferencesEntry::WelcomeMessagesKey, QStringLiteral("{0A1B2C3D}"));
+  EXPECT_FALSE(kit.Start().Result);
+  EXPECT_EQ(kit.Form->Shown.size(), 1u);
+  EXPECT_TRUE(log.Lines().join('\n').contains("Messages file is damaged"));
+  TWelcomeKit::WriteBytes(kit.Files.Standard, EncipherWelcomeMessages(json, "{0A1B2C3D}"));
+  EXPECT_TRUE(kit.Start().Result);
+  EXPECT_EQ(kit.Form->Shown.size(), 2u);
+
+  kit.Preferences->SetValue(TPreferencesEntry::WelcomeMessagesKey, QString());
+  EXPECT_FALSE(kit.Start().Result);
+  EXPECT_TRUE(log.Contains("{TWelcomeMessage} Messages file \"" + kit.Files.Standard + "\" is not read: no key is set"));
+  EXPECT_EQ(kit.Form->Shown.size(), 2u);
+}
+
 TEST(WelcomeMessageService, BadFilesShowNothingAndAreLogged) {
   struct TBadFile {
     const char* Name;
@@ -94,15 +119,15 @@ TEST(WelcomeMessageService, BadFilesShowNothingAndAreLogged) {
     const char* Log;
   };
   const QByteArray valid = EncipherWelcomeMessages(CollectionJson({MessageJson(ServiceId, "Default")}),
-                                                   WelcomeMessageDefaultKey());
+                                                   ProgramKey());
   const std::vector<TBadFile> files = {
       {"odd length", valid + 'x', "is damaged"},
       {"over 4 MiB", QByteArray(TWelcomeMessage::MessagesFileLimit + 2, 'a'), "is too large"},
       {"wrong key", EncipherWelcomeMessages(CollectionJson({MessageJson(ServiceId, "Default")}), "{other}"),
        "Messages file is damaged"},
-      {"deep nesting", EncipherWelcomeMessages(QString(10000, '[') + QString(10000, ']'), WelcomeMessageDefaultKey()),
+      {"deep nesting", EncipherWelcomeMessages(QString(10000, '[') + QString(10000, ']'), ProgramKey()),
        "Messages file is damaged"},
-      {"not an object", EncipherWelcomeMessages("[]", WelcomeMessageDefaultKey()), "Messages file is damaged"},
+      {"not an object", EncipherWelcomeMessages("[]", ProgramKey()), "Messages file is damaged"},
   };
   for (const TBadFile& bad : files) {
     TWelcomeKit kit;

@@ -2,6 +2,8 @@
 // A welcome-message service over files in a temporary folder, a window that records what it
 // was shown, and a clock the test sets.
 
+#include "app/services/Velmira.WelcomeMessage.Session.h"
+#include "app/settings/Velmira.Preferences.h"
 #include "app/welcome/Velmira.WelcomeMessage.Encryption.h"
 #include "app/welcome/Velmira.WelcomeMessage.h"
 #include "core/Velmira.StandardResources.h"
@@ -35,6 +37,9 @@ public:
   QByteArray Recorded;
 };
 
+// The key of preferences left at their defaults: the one shipped files are enciphered with.
+inline QString ProgramKey() { return WelcomeMessagesKey(TPreferences()); }
+
 inline QString MessageJson(const QString& id, const QString& mode, const QString& interval = "Everytime",
                            const QString& extraFilters = {}) {
   return QStringLiteral(R"({"identifier":"%1","showOptions":{"showMode":"%2","inverval":"%3"},)"
@@ -55,6 +60,7 @@ struct TWelcomeKit {
     Facts.Release = 2;
     Facts.Build = 4321;
     Facts.NowUtc = [this] { return Now; };
+    Facts.Key = [this] { return WelcomeMessagesKey(*Preferences); };
     Make();
   }
   void Make() {
@@ -65,10 +71,11 @@ struct TWelcomeKit {
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
   }
-  void WriteStandard(const QString& json) { WriteBytes(Files.Standard, EncipherWelcomeMessages(json, WelcomeMessageDefaultKey())); }
+  QString Key() const { return WelcomeMessagesKey(*Preferences); }
+  void WriteStandard(const QString& json) { WriteBytes(Files.Standard, EncipherWelcomeMessages(json, Key())); }
   // The per-user copy, its hash recorded as the updater does when trusted is true.
   void WriteUser(const QString& json, bool trusted) {
-    const QByteArray bytes = EncipherWelcomeMessages(json, WelcomeMessageDefaultKey());
+    const QByteArray bytes = EncipherWelcomeMessages(json, Key());
     WriteBytes(Files.User, bytes);
     if (trusted)
       Hash->RecordHash(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
@@ -89,6 +96,7 @@ struct TWelcomeKit {
   std::shared_ptr<TStandardResources> Resources = std::make_shared<TStandardResources>();
   std::shared_ptr<TRecordingForm> Form = std::make_shared<TRecordingForm>();
   std::shared_ptr<THash> Hash = std::make_shared<THash>();
+  std::shared_ptr<TPreferences> Preferences = std::make_shared<TPreferences>();
   std::unique_ptr<TWelcomeMessage> Service;
 };
 

@@ -3,6 +3,7 @@
 // keep what they were asked to do, a command factory that records its commands, preset dialogs
 // answered by the test, and documents with or without selection, on pixel or text layers.
 
+#include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.PresetDialogs.h"
 #include "core/contracts/Velmira.Interfaces.PresetForms.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
