@@ -62,8 +62,9 @@ bool AnswerAddCommand(std::optional<TToolName> tool, TKeyboardShortcutId menuId)
     return false;
   if (form->property("clicked").toBool())
     return true;
+  // The entries: "Brush variant", "Shortcut", "Tool", then the other preset kinds.
+  form->CommandBox->setCurrentIndex(tool ? 2 : 1);
   if (tool) {
-    form->CommandBox->setCurrentIndex(1);
     const std::vector<TToolName>& tools = form->ToolSelector()->Tools();
     const auto found = std::find(tools.begin(), tools.end(), *tool);
     if (found == tools.end())
