@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <optional>
 
@@ -83,20 +84,21 @@ qsizetype AppendEntity(QStringView text, QString& out) {
 
 // One pass, so that an escaped "&lt;" text comes back as written; a '&' that starts no
 // entity stays.
-QString Unescape(const QString& text) {
-  if (!text.contains(QLatin1Char('&')))
-    return text;
+QString Unescape(QStringView text) {
+  qsizetype amp = text.indexOf(QLatin1Char('&'));
+  if (amp < 0)
+    return text.toString();
   QString result;
   result.reserve(text.size());
   qsizetype i = 0;
-  for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0; amp = text.indexOf(QLatin1Char('&'), i)) {
-    result.append(QStringView(text).sliced(i, amp - i));
-    const qsizetype used = AppendEntity(QStringView(text).sliced(amp), result);
+  for (; amp >= 0; amp = text.indexOf(QLatin1Char('&'), i)) {
+    result.append(text.sliced(i, amp - i));
+    const qsizetype used = AppendEntity(text.sliced(amp), result);
     if (used == 0)
       result.append(QLatin1Char('&'));
     i = amp + std::max<qsizetype>(used, 1);
   }
-  result.append(QStringView(text).sliced(i));
+  result.append(text.sliced(i));
   return result;
 }
 
@@ -130,46 +132,95 @@ QString EscapeItemName(const QString& name) {
 // Line cleaning
 // ============================================================================
 
-void RemoveFirst(QString& line, QLatin1String what) {
-  const qsizetype at = line.indexOf(what);
-  if (at >= 0)
-    line.remove(at, what.size());
-}
+// A line being cleaned: a view into the reader's text while marks come off its ends, copied
+// into the caller's buffer only when one comes out of its middle. Settings lines lose their
+// marks at the ends, so most lines are never copied.
+class TLineCleaner {
+public:
+  TLineCleaner(QStringView line, QString& buffer) : FView(line), FBuffer(buffer) {}
 
-QString CleanLine(QString line) {
+  QStringView View() const { return FView; }
+
+  // Marks are ASCII: a search of the code units needs no conversion of the mark.
+  void RemoveFirst(std::u16string_view what) {
+    const std::u16string_view text(FView.utf16(), size_t(FView.size()));
+    const size_t at = text.find(what);
+    if (at != std::u16string_view::npos)
+      Remove(qsizetype(at), qsizetype(what.size()));
+  }
+
+  qsizetype IndexOf(std::u16string_view what, qsizetype from = 0) const {
+    const size_t at = std::u16string_view(FView.utf16(), size_t(FView.size())).find(what, size_t(from));
+    return at == std::u16string_view::npos ? -1 : qsizetype(at);
+  }
+
+  void Remove(qsizetype at, qsizetype count) {
+    if (!FCopied && at == 0) {
+      FView = FView.sliced(count);
+    } else if (!FCopied && at + count == FView.size()) {
+      FView.chop(count);
+    } else {
+      if (!FCopied) {
+        FBuffer.resize(0);
+        FBuffer.append(FView);
+        FCopied = true;
+      }
+      FBuffer.remove(at, count);
+      FView = FBuffer;
+    }
+  }
+
+private:
+  QStringView FView;
+  QString& FBuffer;
+  bool FCopied = false;
+};
+
+// The line without its first three tabs, the XML declaration's start, the first comment and
+// the first of each of "?>", "</", "<" and ">", wherever they are. The answer views line or
+// buffer.
+QStringView CleanLine(QStringView line, QString& buffer) {
   // Removing marks only takes characters away, so a mark whose first character the line
   // lacks at the start is never found later: most lines skip most searches.
   bool tab = false, angle = false, question = false, closing = false;
-  for (const QChar c : std::as_const(line)) {
+  for (const QChar c : line) {
     const char16_t u = c.unicode();
     tab |= u == u'\t';
     angle |= u == u'<';
     question |= u == u'?';
     closing |= u == u'>';
   }
+  TLineCleaner cleaner(line, buffer);
   for (int i = 0; tab && i < 3; ++i)
-    RemoveFirst(line, QLatin1String("\t"));
+    cleaner.RemoveFirst(u"\t");
   if (!angle && !question && !closing)
-    return line;
+    return cleaner.View();
   if (angle) {
-    RemoveFirst(line, QLatin1String("<?xml"));
-    const qsizetype open = line.indexOf(QLatin1String("<!--"));
-    const qsizetype close = open >= 0 ? line.indexOf(QLatin1String("-->"), open) : -1;
+    cleaner.RemoveFirst(u"<?xml");
+    const qsizetype open = cleaner.IndexOf(u"<!--");
+    const qsizetype close = open >= 0 ? cleaner.IndexOf(u"-->", open) : -1;
     if (close >= 0)
-      line.remove(open, close + 3 - open);
+      cleaner.Remove(open, close + 3 - open);
   }
-  for (const char* mark : {"?>", "</", "<", ">"})
-    RemoveFirst(line, QLatin1String(mark));
-  return line;
+  // A mark is looked for only when the line held each of its characters.
+  if (question && closing)
+    cleaner.RemoveFirst(u"?>");
+  if (angle) {
+    cleaner.RemoveFirst(u"</");
+    cleaner.RemoveFirst(u"<");
+  }
+  if (closing)
+    cleaner.RemoveFirst(u">");
+  return cleaner.View();
 }
 
-QString TrimControls(const QString& line) {
+QStringView TrimControls(QStringView line) {
   qsizetype first = 0, last = line.size();
   while (first < last && line.at(first).unicode() < 33)
     ++first;
   while (last > first && line.at(last - 1).unicode() < 33)
     --last;
-  return first == 0 && last == line.size() ? line : line.mid(first, last - first);
+  return line.sliced(first, last - first);
 }
 
 struct TItemLine {
@@ -178,15 +229,15 @@ struct TItemLine {
 };
 
 // An item line holds an equals sign and a double quote: name="value".
-std::optional<TItemLine> AsItemLine(const QString& line) {
+std::optional<TItemLine> AsItemLine(QStringView line) {
   if (!line.contains(QLatin1Char('=')))
     return std::nullopt;
   const qsizetype open = line.indexOf(QLatin1Char('"'));
   if (open < 0)
     return std::nullopt;
   const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
-  const QString value = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
-  return TItemLine{Unescape(line.left(std::max<qsizetype>(open - 1, 0))), Unescape(value)};
+  const QStringView value = close < 0 ? line.sliced(open + 1) : line.sliced(open + 1, close - open - 1);
+  return TItemLine{Unescape(line.first(std::max<qsizetype>(open - 1, 0))), Unescape(value)};
 }
 
 // ============================================================================
@@ -277,16 +328,16 @@ QString DecodeText(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
-bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-
 // Where the line starting at start ends, and where the next one starts.
-std::pair<qsizetype, qsizetype> LineAt(const QString& text, qsizetype start) {
+std::pair<qsizetype, qsizetype> LineAt(QStringView text, qsizetype start) {
+  const char16_t* data = text.utf16();
+  const qsizetype size = text.size();
   qsizetype end = start;
-  while (end < text.size() && !IsLineEnd(text.at(end)))
+  while (end < size && data[end] != u'\r' && data[end] != u'\n')
     ++end;
   qsizetype next = end;
-  if (next < text.size())
-    next += text.at(next) == QLatin1Char('\r') && next + 1 < text.size() && text.at(next + 1) == QLatin1Char('\n') ? 2 : 1;
+  if (next < size)
+    next += data[next] == u'\r' && next + 1 < size && data[next + 1] == u'\n' ? 2 : 1;
   return {end, next};
 }
 }  // namespace
@@ -300,15 +351,25 @@ TVMTextFileReader::TVMTextFileReader(TStream& stream) {
   QByteArray bytes(qsizetype(left), Qt::Uninitialized);
   bytes.truncate(qsizetype(stream.Read(bytes.data(), bytes.size())));
   FText = DecodeText(bytes);
-  for (qsizetype start = 0; start < FText.size(); start = LineAt(FText, start).second)
+  // Every line end starts a line, except a CR's LF and the end of the text.
+  const char16_t* data = QStringView(FText).utf16();
+  const qsizetype size = FText.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = data[i];
+    if ((c == u'\n' || (c == u'\r' && (i + 1 >= size || data[i + 1] != u'\n'))) && i + 1 < size)
+      ++FCount;
+  }
+  if (size > 0)
     ++FCount;
 }
 
-QString TVMTextFileReader::ReadLn() {
+QString TVMTextFileReader::ReadLn() { return ReadLnView().toString(); }
+
+QStringView TVMTextFileReader::ReadLnView() {
   if (Eof())
     return {};
   const auto [end, next] = LineAt(FText, FCursor);
-  const QString line = FText.mid(FCursor, end - FCursor);
+  const QStringView line = QStringView(FText).sliced(FCursor, end - FCursor);
   FCursor = next;
   return line;
 }
@@ -354,13 +415,16 @@ void TCustomXMLParser::Parse(TStream& stream) {
   if (stream.Size() - stream.Position() <= 0)
     return;
   TVMTextFileReader reader(stream);
-  reader.ReadLn();  // the XML declaration
+  reader.ReadLnView();  // the XML declaration
+  // Lines are looked at as views into the reader's text; the buffer holds the rare line that
+  // loses a mark from its middle.
+  QString buffer;
   bool rootFound = false;
   while (!rootFound && !reader.Eof())
-    rootFound = SameName(CleanLine(reader.ReadLn()), FXMLDefinitionTag);
+    rootFound = SameName(CleanLine(reader.ReadLnView(), buffer), FXMLDefinitionTag);
   TXMLEntry* open = nullptr;
   while (!reader.Eof()) {
-    const QString line = CleanLine(TrimControls(reader.ReadLn()));
+    const QStringView line = CleanLine(TrimControls(reader.ReadLnView()), buffer);
     if (line.isEmpty() || SameName(line, FXMLDefinitionTag))
       continue;
     const std::optional<TItemLine> item = AsItemLine(line);
@@ -378,9 +442,9 @@ void TCustomXMLParser::Parse(TStream& stream) {
 // TCustomXMLParser - Lookup
 // ============================================================================
 
-bool TCustomXMLParser::SameName(const QString& a, const QString& b) const {
+bool TCustomXMLParser::SameName(QStringView a, QStringView b) const {
   // Case folding maps each code unit to one, so names of other lengths never match.
-  return a.size() == b.size() && QString::compare(a, b, FStrictMode ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+  return a.size() == b.size() && a.compare(b, FStrictMode ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 bool TCustomXMLParser::EntryExists(const QString& entry) const { return IndexOfEntry(entry) >= 0; }

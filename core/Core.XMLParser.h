@@ -52,12 +52,14 @@ public:
   explicit TVMTextFileReader(TStream& stream);
   // The next line, or the empty text when there is none.
   QString ReadLn();
+  // The same line as a view into the reader's text, valid while the reader lives: no copy.
+  QStringView ReadLnView();
   // True when no line is left. (Named Eof: EOF is a C library macro.)
   bool Eof() const;
   int32_t LnCount() const;
 
 private:
-  // Lines are cut from the text as they are read, so that many short lines cost no more
+  // Lines are viewed in the text as they are read, so that many short lines cost no more
   // memory than the text itself.
   QString FText;
   qsizetype FCursor = 0;
@@ -132,7 +134,7 @@ private:
   std::vector<std::unique_ptr<TXMLEntry>> FXMLEntries;
   bool FStrictMode = false;
 
-  bool SameName(const QString& a, const QString& b) const;
+  bool SameName(QStringView a, QStringView b) const;
   void Parse(TStream& stream);
   TXMLItem* FindItem(const QString& entry, const QString& item) const;
 };

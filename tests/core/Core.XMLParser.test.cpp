@@ -171,6 +171,19 @@ TEST(TCustomXMLParser, ReadsLinesIndentedWithBlanksAndOtherLineEnds) {
   EXPECT_EQ(read.ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("1"));
 }
 
+// Marks and tabs inside a line come out of it wherever they are, and a line cleaned that way
+// leaves the lines after it as they were.
+TEST(TCustomXMLParser, MarksInsideALineAreCutOutAndLeaveTheNextLinesAlone) {
+  const TSettingsParser read = ParseBytes(
+      "<?xml?>\n<Settings>\n\t<A<!-- note -->B\n\t\tx=\"1\"\n\t\ty=\"a<b>c\">\n\t</A>\n"
+      "\t<C\tD\n\t\tz=\"2\">\n\t</C>\n\t<E\n\t\tw=\"plain\">\n\t</E>\n</Settings>\n");
+  EXPECT_EQ(EntryNames(read), QStringList({QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("E")}));
+  EXPECT_EQ(read.ReadString(QStringLiteral("AB"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+  EXPECT_EQ(read.ReadString(QStringLiteral("AB"), QStringLiteral("y"), QString()), QStringLiteral("abc"));
+  EXPECT_EQ(read.ReadString(QStringLiteral("CD"), QStringLiteral("z"), QString()), QStringLiteral("2"));
+  EXPECT_EQ(read.ReadString(QStringLiteral("E"), QStringLiteral("w"), QString()), QStringLiteral("plain"));
+}
+
 TEST(TCustomXMLParser, MalformedInputNeverRaises) {
   struct TCase {
     const char* name;

@@ -1,16 +1,17 @@
 // Custom palettes in the real window: Window > Custom Palettes... makes a palette with a tool
 // command picked in the add-command dialog, the palette's own menu adds File > New as a menu
 // command, the palette is shown, its tool button makes the eraser active and its menu button opens
-// the new-document dialog; a restart brings the palette back with both commands from its file,
-// and deleting it in the manage dialog deletes the file.
+// the new-document dialog; its floating window, moved, comes back open in that place after a
+// restart with both commands from its file, and deleting it in the manage dialog deletes the file.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DockingKit.h"
 
 #include "app/environment/Velmira.Folders.h"
 #include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.ListBox.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 #include "ui/palettes/custom/AddCustomPaletteFormUnit.MenuSelectorFrame.h"
 #include "ui/palettes/custom/AddCustomPaletteFormUnit.ToolSelectorFrame.h"
 #include "ui/palettes/custom/AddCustomPaletteFormUnit.h"
@@ -27,6 +28,20 @@ QStringList PaletteFiles() { return QDir(GetCustomPalettesPath()).entryList({QSt
 TCustomFrame* OnlyCustomFrame() {
   const std::vector<TCustomFrame*>& frames = TCustomFrame::CustomFrames();
   return frames.size() == 1 ? frames.front() : nullptr;
+}
+
+// Where the user puts the palette's floating window, and finds it after the restart.
+constexpr QPoint PalettePlace{340, 260};
+
+TFireDockWindow* PaletteWindow() {
+  TCustomFrame* frame = OnlyCustomFrame();
+  TFireDockControlPanel* panel = frame ? PaletteDockPanel(frame->ID().toLatin1().constData()) : nullptr;
+  return panel ? dynamic_cast<TFireDockWindow*>(panel->TopDockWindow()) : nullptr;
+}
+
+bool PaletteWindowAtItsPlace() {
+  TFireDockWindow* window = PaletteWindow();
+  return window && window->IsVisible() && window->ScreenGeometry().topLeft() == PalettePlace;
 }
 
 TToolName ActiveTool() { return Service<ITools>()->GetActive()->Name(); }
@@ -47,8 +62,9 @@ bool AnswerAddCommand(std::optional<TToolName> tool, TKeyboardShortcutId menuId)
     return false;
   if (form->property("clicked").toBool())
     return true;
+  // The entries: "Brush variant", "Shortcut", "Tool", then the other preset kinds.
+  form->CommandBox->setCurrentIndex(tool ? 2 : 1);
   if (tool) {
-    form->CommandBox->setCurrentIndex(1);
     const std::vector<TToolName>& tools = form->ToolSelector()->Tools();
     const auto found = std::find(tools.begin(), tools.end(), *tool);
     if (found == tools.end())
@@ -102,18 +118,26 @@ TRoadStep PaletteShown(int commands) {
           }};
 }
 
-// A palette that the saved arrangement does not hold comes back closed: Window > its title
-// opens it.
-TRoadStep PaletteOpenedFromTheWindowMenu() {
-  return {"Window > Custom palette 1 opens the palette",
+// The saved arrangement holds the palette's floating window: it comes back open where the user
+// put it, with nothing clicked.
+TRoadStep PaletteBackOpen() {
+  return {"the palette comes back open with both commands", {},
           [] {
             TCustomFrame* frame = OnlyCustomFrame();
-            if (!frame || frame->GetCommandCount() != 2)
-              FailRoad("the palette is back", QStringLiteral("no palette of two commands was made"));
-            if (!frame->isVisible())
-              Click(("MenuWindowPalette" + frame->ID()).toLatin1().constData());
+            return frame && frame->GetCommandCount() == 2 && frame->isVisible() &&
+                   frame->Command(1).Control()->isVisible() && PaletteWindowAtItsPlace() && Unlocked();
+          }};
+}
+
+TRoadStep PaletteWindowMoved() {
+  return {"the palette's floating window is moved",
+          [] {
+            TFireDockWindow* window = PaletteWindow();
+            if (!window)
+              FailRoad("the palette's window", QStringLiteral("the palette is not in a floating window"));
+            window->SetScreenGeometry(QRect(PalettePlace, window->ScreenGeometry().size()));
           },
-          [] { return OnlyCustomFrame()->isVisible() && OnlyCustomFrame()->Command(1).Control()->isVisible(); }};
+          PaletteWindowAtItsPlace};
 }
 
 TRoadStep ToolButtonSelectsTheEraser() {
@@ -175,6 +199,7 @@ TRoadStep DeleteInTheManageDialog() {
       NewPaletteWithTheEraser(),
       AddFileNewFromThePalettesMenu(),
       PaletteShown(2),
+      PaletteWindowMoved(),
       ToolButtonSelectsTheEraser(),
       MenuButtonOpensNew(),
       DocumentsSetAside(),
@@ -201,7 +226,7 @@ TRoadStep DeleteInTheManageDialog() {
   root.Apply();
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
-      PaletteOpenedFromTheWindowMenu(),
+      PaletteBackOpen(),
       ToolButtonSelectsTheEraser(),
       DeleteInTheManageDialog(),
       FileExit(),

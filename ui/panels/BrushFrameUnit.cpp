@@ -1,8 +1,10 @@
 #include "ui/panels/BrushFrameUnit.h"
 
+#include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.CustomPalettes.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
@@ -71,6 +73,8 @@ TBrushFrame::TBrushFrame(TContainer& container, QWidget* parent)
   if (Container().HasService<IBrushVariantPreviewGenerator>())
     FBrushPreview = std::make_unique<TBrushPreview>(Inject<IBrushLibrary>(), Inject<IBrushVariantPreviewGenerator>());
   FHasPresetManager = Container().HasService<ICommand>(CommandNameToString(TCommandName::ShowPresetManager));
+  // The helper asks the user through dialogs of its own: it is made when an item needs it.
+  FHasCustomPalettesHelper = Container().HasService<IManageCustomPalettesHelper>();
   setWindowTitle(_(QStringLiteral("Brush")));
   resize(DefaultSize);
   SetMinSize(QPointF(DefaultSize.width(), DefaultSize.height()));
@@ -241,6 +245,7 @@ void TBrushFrame::CreatePopupItems() {
   menu->addSeparator();
   FMenuSaveVariant = add("MenuSaveVariant", "Save Variant...");
   FMenuVariantAsCommand = add("MenuVariantAsCommand", "Variant as Command...");
+  connect(FMenuVariantAsCommand, &QAction::triggered, this, &TBrushFrame::MenuVariantAsCommandClick);
   menu->addSeparator();
   FMenuSetDefaultVariant = add("MenuSetDefaultVariant", "Set Default Variant...");
   FMenuRestoreVariant = add("MenuRestoreVariant", "Restore Default Variant");
@@ -392,7 +397,20 @@ void TBrushFrame::FramePopupMenuPopup() {
   // The capture, save and default helpers are not part of the program yet:
   // their items stay disabled, as is every control whose action is not
   // registered.
+  FMenuVariantAsCommand->setEnabled(FHasCustomPalettesHelper);
   FMenuPresetManager->setEnabled(FHasPresetManager);
+}
+
+void TBrushFrame::MenuVariantAsCommandClick() {
+  if (FUpdateCount > 0 || !FHasCustomPalettesHelper)
+    return;
+  TUpdateGuard guard(FUpdateCount);
+  // A slot must not let a failure reach the event loop.
+  try {
+    Inject<IManageCustomPalettesHelper>()->AddCommand(TCustomPaletteAction::SelectBrush);
+  } catch (const std::exception& e) {
+    TLog<TBrushFrame>::Error(e, QStringLiteral("The variant is not added as a command"));
+  }
 }
 
 void TBrushFrame::MenuPresetManagerClick() {

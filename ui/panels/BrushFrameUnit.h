@@ -89,6 +89,7 @@ private:
   // Runs a menu action through the command factory unless one is running.
   void Execute(const std::function<void()>& action);
   void MenuPresetManagerClick();
+  void MenuVariantAsCommandClick();
 
   TBrushFrameStyle FStyle = TBrushFrameStyle::Default;
   std::vector<TBrushEntry> FEntries;
@@ -118,6 +119,7 @@ private:
   std::shared_ptr<ICommandFactory> FCommandFactory;
   std::unique_ptr<TBrushPreview> FBrushPreview;
   bool FHasPresetManager = false;
+  bool FHasCustomPalettesHelper = false;
 };
 
 using TBrushFrameBlockablePalette = TFrameBlockablePalette<TBrushFrame>;

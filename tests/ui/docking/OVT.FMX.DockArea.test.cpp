@@ -421,3 +421,33 @@ TEST_F(OVTDockArea, ADocumentLayoutLoadsAsOneAndSavesBackTheSame) {
   ASSERT_TRUE(TPalettesDockAreaLoader(other->Area, nullptr).LoadFrom(saved));
   EXPECT_EQ(Differences(SaveOf(other->Area), saved), "");
 }
+
+// A palette added while the program runs opens in a floating window of its own; the saved
+// layout holds that window, so the palette comes back open where it was.
+TEST_F(OVTDockArea, APaletteAddedLaterSavesItsFloatingWindowAndComesBackOpen) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  Site.show();
+  TFireDockControlPanel* added = Area.AddDockPanel(Frame(Style::Palette, "custom1", {230, 36}));
+  ASSERT_NE(added, nullptr);
+  added->ShowPanel();
+  ASSERT_FALSE(added->IsClosed());
+  ASSERT_TRUE(Area.IsDockPanelFloat(added));
+  const TSessionValues saved = Save();
+  std::string keys;
+  for (const auto& [key, value] : saved)
+    keys += (key + "=" + value + "\n").toStdString();
+  ASSERT_EQ(saved.count("Window0.Type"), 1u) << keys;
+
+  const std::unique_ptr<TOtherArea> fresh = OtherArea();
+  fresh->Site.show();
+  TOVTDockArea& other = fresh->Area;
+  other.AddDockPanel(Frame(Style::Palette, "custom1", {230, 36}));
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  auto* again = dynamic_cast<TFireDockControlPanel*>(other.LayoutEngine()->GetControlPanelByID("custom1"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->IsClosed());
+  EXPECT_TRUE(other.IsDockPanelFloat(again));
+  EXPECT_EQ(other.FloatingWindows().size(), 1u);
+  EXPECT_EQ(Differences(SaveOf(other), saved), "");
+}

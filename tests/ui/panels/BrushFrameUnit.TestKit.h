@@ -23,6 +23,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 inline const QUuid BrushPaletteVariantID{QStringLiteral("{3B1F7A20-5C6D-4E8F-9A0B-1C2D3E4F5A6B}")};
@@ -82,8 +83,12 @@ private:
 };
 
 class TBrushPaletteServices {
+  // Declared before the services, which call it while they are made.
+  std::function<void(TContainer&)> FMore;
+
 public:
-  TBrushPaletteServices() {
+  // more adds registrations of its own before the container is built.
+  explicit TBrushPaletteServices(std::function<void(TContainer&)> more = {}) : FMore(std::move(more)) {
     Services.PaintCore->Initialize();
     Variant = Services.BrushKit.AddActive(BrushPaletteVariantID);
   }
@@ -110,6 +115,8 @@ public:
     container.RegisterInstance<IPreferences>(Preferences);
     container.RegisterInstance<IPresetPreview>(PresetPreview);
     container.RegisterInstance<IBrushVariantPreviewGenerator>(Generator);
+    if (FMore)
+      FMore(container);
   }};
   std::shared_ptr<IBrushVariant> Variant;
 

@@ -1,5 +1,6 @@
 #include "ui/panels/BrushFrameUnit.h"
 
+#include "core/contracts/Velmira.Interfaces.CustomPalettes.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "tests/ui/panels/BrushFrameUnit.TestKit.h"
@@ -116,6 +117,48 @@ TEST_F(BrushFrame, ThePopupHoldsNineItemsAndStaysShutWhileBlocked) {
   emit Frame->PopupMenu()->aboutToShow();
   for (QAction* action : Frame->PopupMenu()->actions())
     EXPECT_FALSE(action->isEnabled() && !action->isSeparator()) << action->text().toStdString();
+}
+
+// Records what it was asked to add, and can fail as a dialog's failure would.
+class TRecordingCustomPalettesHelper : public IManageCustomPalettesHelper {
+public:
+  bool NewPalette() override { return false; }
+  bool RenamePalette(ICustomPalette&) override { return false; }
+  bool DeletePalette(ICustomPalette&) override { return false; }
+  bool AddCommand(ICustomPalette&) override { return false; }
+  bool AddCommand(TCustomPaletteAction action) override {
+    Actions.push_back(action);
+    if (Fail)
+      throw std::runtime_error("no dialog");
+    return true;
+  }
+  bool RemoveCommand(ICustomPalette&) override { return false; }
+
+  std::vector<TCustomPaletteAction> Actions;
+  bool Fail = false;
+};
+
+// With the custom palettes' helper registered, "Variant as Command..." is usable and asks it
+// for a brush command; a failing helper leaves the frame working.
+TEST(BrushFrameCustomPalettes, VariantAsCommandAsksTheHelperForABrushCommand) {
+  auto helper = std::make_shared<TRecordingCustomPalettesHelper>();
+  TBrushPaletteServices kit(
+      [helper](TContainer& container) { container.RegisterInstance<IManageCustomPalettesHelper>(helper); });
+  auto frame = std::make_unique<TBrushFrame>(kit.Services.Container);
+  QAction* item = frame->PopupMenu()->findChild<QAction*>(QStringLiteral("MenuVariantAsCommand"));
+  ASSERT_NE(item, nullptr);
+  emit frame->PopupMenu()->aboutToShow();
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(helper->Actions, std::vector<TCustomPaletteAction>{TCustomPaletteAction::SelectBrush});
+  helper->Fail = true;
+  item->trigger();
+  EXPECT_EQ(helper->Actions.size(), 2u);
+  helper->Fail = false;
+  item->trigger();
+  EXPECT_EQ(helper->Actions.size(), 3u) << "a failure must not leave the item blocked";
+  kit.Generator->Open();
+  frame.reset();
 }
 
 TEST_F(BrushFrame, ResizesRestartTheTimerOnlyOnceALayoutWasLoadedAndTheWidthChanged) {

@@ -13,6 +13,8 @@
 #include "ui/palettes/custom/AddCustomPaletteFormUnit.MenuSelectorFrame.h"
 #include "ui/palettes/custom/AddCustomPaletteFormUnit.ToolSelectorFrame.h"
 #include "ui/palettes/custom/CustomFrameUnit.MainMenu.h"
+#include "ui/presetmanager/PresetManagerFormUnit.BrushSelectorFrame.h"
+#include "ui/presetmanager/PresetManagerFormUnit.PresetSelectorFrame.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -29,7 +31,10 @@ std::shared_ptr<I> FindService(TContainer& container) {
 } // namespace
 
 const std::vector<TCustomPaletteAction>& TAddCustomPaletteForm::Actions() {
-  static const std::vector<TCustomPaletteAction> actions{TCustomPaletteAction::ClickMenu, TCustomPaletteAction::SelectTool};
+  static const std::vector<TCustomPaletteAction> actions{
+      TCustomPaletteAction::SelectBrush,      TCustomPaletteAction::ClickMenu,     TCustomPaletteAction::SelectTool,
+      TCustomPaletteAction::SelectPaper,      TCustomPaletteAction::SelectImagestamp,
+      TCustomPaletteAction::SelectCaptured,   TCustomPaletteAction::SelectGradient};
   return actions;
 }
 
@@ -44,7 +49,9 @@ TAddCustomPaletteForm::TAddCustomPaletteForm(TContainer& container, QWidget* par
   Label1 = new QLabel(_(QStringLiteral("Command:")), this);
   CommandBox = new TOVTComboBox(this);
   CommandBox->setObjectName(QStringLiteral("CommandBox"));
-  CommandBox->addItems({_(QStringLiteral("Shortcut")), _(QStringLiteral("Tool"))});
+  CommandBox->addItems({_(QStringLiteral("Brush variant")), _(QStringLiteral("Shortcut")), _(QStringLiteral("Tool")),
+                        _(QStringLiteral("Paper")), _(QStringLiteral("Imagestamp")), _(QStringLiteral("Captured")),
+                        _(QStringLiteral("Gradient"))});
   fields->addRow(Label1, CommandBox);
   Label2 = new QLabel(_(QStringLiteral("Target:")), this);
   TargetBox = new TOVTComboBox(this);
@@ -67,6 +74,20 @@ TAddCustomPaletteForm::TAddCustomPaletteForm(TContainer& container, QWidget* par
     FToolSelector = new TToolSelectorFrame(FindService<ITools>(container),
                                            FindService<IKeyboardShortcutsEditorHelper>(container),
                                            images ? images->Get(TPaletteImages::Tools) : TOVTImageList(), GroupBox);
+    const TSelectorFrameServices services = TSelectorFrameServices::FromContainer(container);
+    // The brush and captured lists announce no selection: only this dialog reads them.
+    FSelectorFrames = {
+        {TCustomPaletteAction::SelectBrush, new TBrushSelectorFrame(GroupBox, false, services)},
+        {TCustomPaletteAction::SelectCaptured,
+         new TPresetSelectorFrame(GroupBox, TPresetSelectorPreset::Captured, false, services)},
+        {TCustomPaletteAction::SelectPaper, new TPresetSelectorFrame(GroupBox, TPresetSelectorPreset::Paper, true, services)},
+        {TCustomPaletteAction::SelectImagestamp,
+         new TPresetSelectorFrame(GroupBox, TPresetSelectorPreset::Imagestamp, true, services)},
+        {TCustomPaletteAction::SelectGradient,
+         new TPresetSelectorFrame(GroupBox, TPresetSelectorPreset::Gradient, true, services)},
+        {TCustomPaletteAction::SelectTool, FToolSelector},
+        {TCustomPaletteAction::ClickMenu, FMenuSelector},
+    };
     SetAction(Actions().front());
     TargetBox->addItem(_(QStringLiteral("New custom palette")));
     if (const std::shared_ptr<IPalettes> palettes = FindService<IPalettes>(container)) {
@@ -88,7 +109,13 @@ TAddCustomPaletteForm::TAddCustomPaletteForm(TContainer& container, QWidget* par
 TAddCustomPaletteForm::~TAddCustomPaletteForm() = default;
 
 QWidget* TAddCustomPaletteForm::SelectorOf(TCustomPaletteAction action) const {
-  return action == TCustomPaletteAction::SelectTool ? static_cast<QWidget*>(FToolSelector) : FMenuSelector;
+  const auto found = FSelectorFrames.find(action);
+  return found != FSelectorFrames.end() ? found->second : nullptr;
+}
+
+QUuid TAddCustomPaletteForm::SelectedPreset(TCustomPaletteAction action) const {
+  const auto* selector = dynamic_cast<const IPresetSelector*>(SelectorOf(action));
+  return selector ? selector->GetValue() : QUuid();
 }
 
 TCustomPaletteAction TAddCustomPaletteForm::Action() const {
@@ -102,7 +129,7 @@ void TAddCustomPaletteForm::SetAction(TCustomPaletteAction action) {
   ++FUpdateCount;
   CommandBox->setCurrentIndex(index);
   --FUpdateCount;
-  for (QWidget* selector : {static_cast<QWidget*>(FMenuSelector), static_cast<QWidget*>(FToolSelector)}) {
+  for (const auto& [frameAction, selector] : FSelectorFrames) {
     FCommandLayout->removeWidget(selector);
     selector->hide();
   }
@@ -123,6 +150,16 @@ TCustomPaletteCommand TAddCustomPaletteForm::Command() const {
     return CreateToolCommand(FToolSelector->GetValue());
   case TCustomPaletteAction::ClickMenu:
     return TCustomPaletteCommand::CreateMenu(FMenuSelector->GetValue());
+  case TCustomPaletteAction::SelectBrush:
+    return TCustomPaletteCommand::CreateBrush(SelectedPreset(TCustomPaletteAction::SelectBrush));
+  case TCustomPaletteAction::SelectCaptured:
+    return TCustomPaletteCommand::CreateCaptured(SelectedPreset(TCustomPaletteAction::SelectCaptured));
+  case TCustomPaletteAction::SelectPaper:
+    return TCustomPaletteCommand::CreatePaper(SelectedPreset(TCustomPaletteAction::SelectPaper));
+  case TCustomPaletteAction::SelectImagestamp:
+    return TCustomPaletteCommand::CreateImagestamp(SelectedPreset(TCustomPaletteAction::SelectImagestamp));
+  case TCustomPaletteAction::SelectGradient:
+    return TCustomPaletteCommand::CreateGradient(SelectedPreset(TCustomPaletteAction::SelectGradient));
   default:
     return TCustomPaletteCommand::Empty();
   }

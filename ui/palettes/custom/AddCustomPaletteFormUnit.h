@@ -1,7 +1,8 @@
 #pragma once
-// The "Custom Palette" dialog: what a new custom palette command does (a main-menu entry or a
-// tool, each picked in a selector of its own) and, when the caller allows, which custom palette
-// receives it: a new one or one of the existing ones.
+// The "Custom Palette" dialog: what a new custom palette command does (a brush variant, a
+// main-menu entry, a tool, a paper, an image stamp, a captured brush or a gradient, each picked in
+// a selector of its own) and, when the caller allows, which custom palette receives it: a new one
+// or one of the existing ones.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.CustomPalettes.h"
@@ -52,10 +53,13 @@ public:
   TOVTGroupBox* GroupBox = nullptr;
   TMenuSelectorFrame* MenuSelector() const { return FMenuSelector; }
   TToolSelectorFrame* ToolSelector() const { return FToolSelector; }
+  // The selector of the action's entry; none outside the box's actions.
+  QWidget* SelectorOf(TCustomPaletteAction action) const;
 
 private:
   void CommandBoxChange();
-  QWidget* SelectorOf(TCustomPaletteAction action) const;
+  // The identifier chosen in the action's preset selector; the empty one without a selector.
+  QUuid SelectedPreset(TCustomPaletteAction action) const;
 
   TPaletteFormTexts _;
   int32_t FUpdateCount = 0;
@@ -63,6 +67,7 @@ private:
   QVBoxLayout* FCommandLayout = nullptr;
   TMenuSelectorFrame* FMenuSelector = nullptr;
   TToolSelectorFrame* FToolSelector = nullptr;
+  std::map<TCustomPaletteAction, QWidget*> FSelectorFrames;
 };
 
 // Shows the dialog modally on the main thread, the caller waiting.

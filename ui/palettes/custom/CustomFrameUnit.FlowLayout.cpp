@@ -81,8 +81,10 @@ int TCustomFlowLayout::DoLayout(const QRect& rect, bool apply) const {
       y += lineHeight + FVSpacing;
       lineHeight = 0;
     }
-    if (apply)
-      item->setGeometry(QRect(QPoint(x, y), size));
+    // A resize that keeps the flow keeps most buttons where they are: moving a widget onto its
+    // own place still costs the widget's whole geometry update.
+    if (const QRect place(QPoint(x, y), size); apply && item->geometry() != place)
+      item->setGeometry(place);
     x += size.width() + FHSpacing;
     lineHeight = std::max(lineHeight, size.height());
   }

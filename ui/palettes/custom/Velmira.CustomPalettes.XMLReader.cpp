@@ -2,6 +2,8 @@
 
 #include "core/Core.Logging.h"
 
+#include <algorithm>
+
 TCustomPalettesXMLReader::TCustomPalettesXMLReader(TStream& stream) : FStream(stream) {}
 
 TCustomPalettesXMLReader::~TCustomPalettesXMLReader() = default;
@@ -55,17 +57,20 @@ QString ItemText(const TCustomPalettesXMLParser& parser, const TXMLEntry& entry,
 std::optional<TCustomPaletteData> TCustomPalettesXMLReader::Data() const {
   if (!FParser)
     return std::nullopt;
-  // One pass over the entries instead of a search per number: a large file holds many.
-  std::vector<const TXMLEntry*> commands(size_t(MaxCommands) + 1, nullptr);
+  // One pass over the entries instead of a search per number: a large file holds many. The
+  // commands run from 1 without a gap, so n entries hold at most the numbers 1 to n.
+  const int32_t last = std::min(MaxCommands, FParser->EntryCount());
+  std::vector<const TXMLEntry*> commands(size_t(last) + 1, nullptr);
   for (int32_t i = 0; i < FParser->EntryCount(); ++i) {
     const TXMLEntry& entry = FParser->EntryAt(i);
     const int32_t number = CommandNumberOf(entry.Name());
     // The first entry of a name is the one a search by name finds.
-    if (number > 0 && !commands[size_t(number)])
+    if (number > 0 && number <= last && !commands[size_t(number)])
       commands[size_t(number)] = &entry;
   }
   TCustomPaletteData data;
-  for (int32_t number = 1; number <= MaxCommands && commands[size_t(number)]; ++number) {
+  data.reserve(size_t(last));
+  for (int32_t number = 1; number <= last && commands[size_t(number)]; ++number) {
     const TXMLEntry& entry = *commands[size_t(number)];
     data.emplace_back(ItemText(*FParser, entry, TCustomPalettesXMLParser::ActionItem),
                       ItemText(*FParser, entry, TCustomPalettesXMLParser::ValueItem));

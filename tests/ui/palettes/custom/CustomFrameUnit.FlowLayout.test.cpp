@@ -3,6 +3,7 @@
 
 #include "ui/palettes/custom/CustomFrameUnit.FlowLayout.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,44 @@ TEST(CustomFlowLayout, ResizedAndHiddenItemsAreLaidOutAnew) {
   layout->setGeometry(QRect(0, 0, 200, 100));
   EXPECT_EQ(second->geometry(), QRect(4, 4, 26, 24));
   EXPECT_EQ(layout->heightForWidth(200), 32);
+}
+
+// Counts the moves its widget is told of.
+class TMoveCounter : public QObject {
+public:
+  int Moves = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    Moves += event->type() == QEvent::Move ? 1 : 0;
+    return false;
+  }
+};
+
+// A resize that keeps the flow moves nothing; a widget moved away from its place goes back.
+TEST(CustomFlowLayout, APassMovesOnlyWhatIsNotInItsPlace) {
+  QWidget host;
+  auto* layout = new TCustomFlowLayout(&host);
+  TMoveCounter counter;
+  std::vector<QWidget*> items;
+  for (int i = 0; i < 6; ++i) {
+    items.push_back(new TFixedWidget(QSize(26, 26), &host));
+    items.back()->installEventFilter(&counter);
+    layout->addWidget(items.back());
+  }
+  // Shown, so that moves are told at once.
+  host.show();
+  layout->setGeometry(QRect(0, 0, 100, 200));
+  const QRect third = items[2]->geometry();
+  counter.Moves = 0;
+  layout->setGeometry(QRect(0, 0, 101, 200));
+  EXPECT_EQ(counter.Moves, 0);
+  items[2]->move(70, 70);
+  counter.Moves = 0;
+  layout->setGeometry(QRect(0, 0, 102, 200));
+  EXPECT_EQ(items[2]->geometry(), third);
+  EXPECT_EQ(counter.Moves, 1);
+  // Narrower, the flow changes: the second line starts earlier.
+  layout->setGeometry(QRect(0, 0, 70, 200));
+  EXPECT_EQ(items[2]->geometry(), QRect(4, 34, 26, 26));
 }
 
 TEST(CustomFlowLayout, AnEmptyLayoutIsItsMargins) {
