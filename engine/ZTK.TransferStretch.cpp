@@ -134,8 +134,8 @@ TFetchRow FetchRowFor(int bpp) {
   }
 }
 
-// The sample columns of cols, at byte offsets from their tile column's row (tileOf gives a
-// column's tile column and within its pixel within that row).
+// The sample columns of cols: tileOf gives a column's tile column, within its place in that
+// tile column's row, turned into a byte offset here.
 template <class TTileOf, class TWithin>
 TSampleColumns SampleColumns(const std::vector<int32_t>& cols, int bpp, TTileOf tileOf,
                              TWithin within) {
