@@ -95,16 +95,32 @@ bool PlanStretch(const TZTKStretchTransferParams& params, const TRect& clip, con
   return true;
 }
 
-// Copies the sampled pixels of one source row; pixel i is at bases[tile[i]] + offset[i].
+// Where a row's sampled pixels lie: pixel i is at bases[Tile[i]] + Offset[i], and the pixels
+// of tile column k end before index SegmentEnd[k] (columns never go back, so the pixels of a
+// tile column are neighbours).
+struct TSampleColumns {
+  std::vector<int32_t> Tile;
+  std::vector<int32_t> Offset;
+  std::vector<int32_t> SegmentEnd;
+};
+
+// Copies the sampled pixels [first, first + count) of one source row, a tile column at a time.
 template <int Bpp>
-void FetchRow(const uint8_t* const* bases, const int32_t* tile, const int32_t* offset,
+void FetchRow(const uint8_t* const* bases, const TSampleColumns& at, std::size_t first,
               std::size_t count, uint8_t* out) {
-  for (std::size_t i = 0; i < count; ++i, out += Bpp) {
-    std::memcpy(out, bases[tile[i]] + offset[i], Bpp);
+  const int32_t* offset = at.Offset.data();
+  const std::size_t end = first + count;
+  for (std::size_t i = first; i < end;) {
+    const int32_t k = at.Tile[i];
+    const std::size_t stop = std::min(std::size_t(at.SegmentEnd[std::size_t(k)]), end);
+    const uint8_t* base = bases[k];
+    for (; i < stop; ++i, out += Bpp) {
+      std::memcpy(out, base + offset[i], Bpp);
+    }
   }
 }
 
-using TFetchRow = void (*)(const uint8_t* const*, const int32_t*, const int32_t*, std::size_t,
+using TFetchRow = void (*)(const uint8_t* const*, const TSampleColumns&, std::size_t, std::size_t,
                            uint8_t*);
 
 TFetchRow FetchRowFor(int bpp) {
@@ -116,6 +132,24 @@ TFetchRow FetchRowFor(int bpp) {
     case 6: return &FetchRow<6>;
     default: return &FetchRow<8>;
   }
+}
+
+// The sample columns of cols: tileOf gives a column's tile column, within its place in that
+// tile column's row, turned into a byte offset here.
+template <class TTileOf, class TWithin>
+TSampleColumns SampleColumns(const std::vector<int32_t>& cols, int bpp, TTileOf tileOf,
+                             TWithin within) {
+  TSampleColumns at;
+  at.Tile.reserve(cols.size());
+  at.Offset.reserve(cols.size());
+  for (const int32_t c : cols) {
+    const int32_t k = tileOf(c);
+    at.Tile.push_back(k);
+    at.Offset.push_back(within(c) * bpp);
+    at.SegmentEnd.resize(std::size_t(k) + 1, 0);
+    at.SegmentEnd[std::size_t(k)] = int32_t(at.Tile.size());
+  }
+  return at;
 }
 
 // Reading the sampled pixels in place, instead of copying the block between them, pays
@@ -135,12 +169,9 @@ void CombineDense(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineE
   const int bpp = src.Bpp();
   TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), bpp);
   block.Read(src, plan.Block.Left, plan.Block.Top);
-  const std::vector<int32_t> tile(plan.Cols.size(), 0);
-  std::vector<int32_t> offset;
-  offset.reserve(plan.Cols.size());
-  for (const int32_t c : plan.Cols) {
-    offset.push_back((c - plan.Block.Left) * bpp);
-  }
+  const int32_t left = plan.Block.Left;
+  const TSampleColumns columns =
+      SampleColumns(plan.Cols, bpp, [](int32_t) { return 0; }, [left](int32_t c) { return c - left; });
   const TFetchRow fetch = FetchRowFor(bpp);
   const uint32_t count = uint32_t(plan.Cols.size());
   TZTKPixelBlock row(int32_t(count), 1, bpp);
@@ -149,7 +180,7 @@ void CombineDense(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineE
     if (plan.Rows[j] != fetched) {
       fetched = plan.Rows[j];
       const uint8_t* base = block.Row(fetched - plan.Block.Top);
-      fetch(&base, tile.data(), offset.data(), count, row.Bits());
+      fetch(&base, columns, 0, count, row.Bits());
     }
     combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);
   }
@@ -181,14 +212,11 @@ public:
         FBpp(src.Bpp()),
         FAlpha(src.RealAlpha()),
         FFetch(FetchRowFor(FBpp)),
-        FWindow(*src.TileManager(), FPlan.Cols, FPlan.Rows) {
+        FWindow(*src.TileManager(), FPlan.Cols, FPlan.Rows),
+        FColumns(SampleColumns(
+            FPlan.Cols, FBpp, [this](int32_t c) { return FWindow.ColumnOf(c); },
+            [](int32_t c) { return c & (ZTKTileSize - 1); })) {
     const std::size_t columns = std::size_t(FWindow.Columns());
-    FTile.reserve(FPlan.Cols.size());
-    FOffset.reserve(FPlan.Cols.size());
-    for (const int32_t c : FPlan.Cols) {
-      FTile.push_back(FWindow.ColumnOf(c));
-      FOffset.push_back((c & (ZTKTileSize - 1)) * FBpp);
-    }
     FBases.resize(FPlan.Rows.size() * columns);
     for (std::size_t j = 0; j < FPlan.Rows.size(); ++j) {
       FWindow.RowBases(FPlan.Rows[j], FBases.data() + j * columns);
@@ -220,7 +248,7 @@ public:
         Prefetch(top + j + RowsAhead - bottom, next, nextCount);
       }
       if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
-        FFetch(RowBases(j), FTile.data() + first, FOffset.data() + first, count, row.data());
+        FFetch(RowBases(j), FColumns, first, count, row.data());
       }
       combine(row.data(), dstRow(int32_t(j)), uint32_t(count), FAlpha, nullptr);
     }
@@ -236,13 +264,24 @@ private:
   // a few pixels from many tiles, and waiting for each row in turn would dominate.
   void Prefetch(std::size_t j, std::size_t first, std::size_t count) const {
     const uint8_t* const* bases = RowBases(j);
-    uintptr_t line = 0;
-    for (std::size_t i = first; i < first + count; ++i) {
-      const uint8_t* at = bases[FTile[i]] + FOffset[i];
-      if (uintptr_t(at) / CacheLine != line) {
-        line = uintptr_t(at) / CacheLine;
-        PrefetchLine(at);
+    const std::size_t end = first + count;
+    for (std::size_t i = first; i < end;) {
+      const int32_t k = FColumns.Tile[i];
+      const std::size_t stop = std::min(std::size_t(FColumns.SegmentEnd[std::size_t(k)]), end);
+      const uint8_t* base = bases[k];
+      const uintptr_t from = uintptr_t(base + FColumns.Offset[i]) / CacheLine;
+      const uintptr_t to = uintptr_t(base + FColumns.Offset[stop - 1]) / CacheLine;
+      if (to - from < stop - i) {
+        // The samples fill the lines between them: ask for the lines one after another.
+        for (uintptr_t line = from; line <= to; ++line) {
+          PrefetchLine(reinterpret_cast<const uint8_t*>(line * CacheLine));
+        }
+      } else {
+        for (std::size_t p = i; p < stop; ++p) {
+          PrefetchLine(base + FColumns.Offset[p]);
+        }
       }
+      i = stop;
     }
   }
 
@@ -251,8 +290,7 @@ private:
   uint16_t FAlpha;
   TFetchRow FFetch;
   TZTKTileWindow FWindow;
-  std::vector<int32_t> FTile;
-  std::vector<int32_t> FOffset;
+  TSampleColumns FColumns;
   // The addresses of clip row j's source row, one per tile column, from j * Columns() on.
   std::vector<const uint8_t*> FBases;
 };

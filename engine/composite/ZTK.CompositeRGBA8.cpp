@@ -83,6 +83,25 @@ template <bool FullMaster, bool PreMultiplied>
   return i + 8;
 }
 
+// Blend at full strength of a straight-alpha source: eight opaque source pixels replace the
+// destination and eight transparent ones leave it alone, as the general formula does for
+// them, so a mostly opaque or mostly empty layer costs little more than a copy. Returns how
+// many pixels it did.
+[[gnu::target("avx2")]] uint32_t BlendFullRunAVX2(const TColorRGBA8* src, TColorRGBA8* dst, uint32_t count) {
+  const __m256i alphas = _mm256_set1_epi32(int(0xFF000000));
+  const __m256i master8 = _mm256_set1_epi16(static_cast<short>(255 << 8));
+  uint32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = Load32Bytes(src + i);
+    if (_mm256_testc_si256(s, alphas)) {
+      Store32Bytes(dst + i, s);
+    } else if (!_mm256_testz_si256(s, alphas)) {
+      Store32Bytes(dst + i, FinishBlend8(PrepareBlend8<true, false>(src + i, dst + i, master8)));
+    }
+  }
+  return i;
+}
+
 // The line routines of Blend and BlendPreMult onto RGBA8 where the processor has AVX2; the
 // scalar kernel finishes the run.
 template <bool PreMultiplied>
@@ -92,8 +111,14 @@ template <bool PreMultiplied>
   const auto* src = static_cast<const TColorRGBA8*>(Src);
   auto* dst = static_cast<TColorRGBA8*>(Dst);
   const int master = M & 0xFF;
-  const uint32_t done = master == 255 ? BlendRunAVX2<true, PreMultiplied>(src, dst, Count, master)
-                                      : BlendRunAVX2<false, PreMultiplied>(src, dst, Count, master);
+  uint32_t done = 0;
+  if (master != 255) {
+    done = BlendRunAVX2<false, PreMultiplied>(src, dst, Count, master);
+  } else if constexpr (PreMultiplied) {
+    done = BlendRunAVX2<true, true>(src, dst, Count, master);
+  } else {
+    done = BlendFullRunAVX2(src, dst, Count);
+  }
   CombineRun<TKernel>(src + done, dst + done, Count - done, master);
 }
 

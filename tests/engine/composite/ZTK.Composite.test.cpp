@@ -155,6 +155,33 @@ TEST_P(LineMatchesPixels, ForEveryRegisteredEntryOfTheSource) {
   }
 }
 
+// Layers are mostly opaque or empty: whole runs of eight opaque or transparent source pixels
+// take the short ways through Blend, onto destinations of every kind, and must still give what
+// the pixel routine gives; the runs are shifted so they straddle the line routine's blocks.
+TEST(CompositeTables, BlendOfOpaqueAndEmptyRunsMatchesPixels) {
+  std::mt19937 random(120);
+  for (const M m : {M::Blend, M::BlendPreMult}) {
+    for (std::size_t shift : {0, 3}) {
+      const std::size_t count = 8 * 12 + shift;
+      std::vector<uint8_t> src = RandomPixels(F::RGBA8, count, random);
+      for (std::size_t i = shift; i < count; ++i) {
+        const std::size_t run = (i - shift) / 8 % 3;  // opaque, transparent, as drawn
+        if (run == 0) src[i * 4 + 3] = 0xFF;
+        if (run == 1) src[i * 4 + 3] = 0;
+      }
+      for (const uint16_t master : {uint16_t(255), uint16_t(128)}) {
+        const std::vector<uint8_t> dst = RandomPixels(F::RGBA8, count, random);
+        std::vector<uint8_t> byLine = dst, byPixel = dst;
+        LineEntry(F::RGBA8, F::RGBA8, m)(src.data(), byLine.data(), uint32_t(count), master, nullptr);
+        for (std::size_t i = 0; i < count; ++i) {
+          LineEntry(F::RGBA8, F::RGBA8, m)(src.data() + i * 4, byPixel.data() + i * 4, 1, master, nullptr);
+        }
+        ASSERT_EQ(byLine, byPixel) << "mode " << int(m) << " shift " << shift << " master " << master;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(CompositeTables, LineMatchesPixels,
                          testing::Values(F::Gray8, F::Gray16, F::RGB8, F::RGB16, F::RGBA8, F::RGBA16, F::Impasto8,
                                          F::Impasto16),
