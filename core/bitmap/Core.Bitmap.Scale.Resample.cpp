@@ -211,6 +211,68 @@ void CopyPixels(const uint8_t* src, const int32_t* offsets, int columns, uint8_t
   for (int i = 0; i < columns; ++i) std::memcpy(out + static_cast<size_t>(i) * Bpp, src + offsets[i], Bpp);
 }
 
+// Window rows resampled across, four destination pixels of four 8-bit channels a step:
+// each point's four source pixels are gathered into one vector, widened to 16-bit lanes and
+// multiplied by their weights, so the totals never leave 16 bits.
+template <int Points>
+[[gnu::always_inline]] inline void AcrossGroups(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                                int points, int groups, uint16_t* out) {
+  using TPixels [[gnu::vector_size(16)]] = uint32_t;
+  using TBytes [[gnu::vector_size(16)]] = uint8_t;
+  using TWords [[gnu::vector_size(32)]] = uint16_t;
+  const int count = Points > 0 ? Points : points;
+  const auto pixelAt = [src](int32_t offset) {
+    uint32_t p;
+    std::memcpy(&p, src + offset, sizeof(p));
+    return p;
+  };
+  for (int g = 0; g < groups; ++g, offsets += 4 * count, weights += 16 * count, out += 16) {
+    TWords acc = {};
+    for (int k = 0; k < count; ++k) {
+      const TPixels pixels = {pixelAt(offsets[k]), pixelAt(offsets[count + k]), pixelAt(offsets[2 * count + k]),
+                              pixelAt(offsets[3 * count + k])};
+      TWords w;
+      std::memcpy(&w, weights + 16 * k, sizeof(w));
+      acc += __builtin_convertvector(reinterpret_cast<TBytes>(pixels), TWords) * w;
+    }
+    std::memcpy(out, &acc, sizeof(acc));
+  }
+}
+
+VELMIRA_AVX2_CLONES void AcrossPass(const uint8_t* src, const int32_t* offsets, const uint16_t* weights, int points,
+                                    int groups, uint16_t* out) {
+  switch (points) {
+    case 1: return AcrossGroups<1>(src, offsets, weights, points, groups, out);
+    case 2: return AcrossGroups<2>(src, offsets, weights, points, groups, out);
+    case 3: return AcrossGroups<3>(src, offsets, weights, points, groups, out);
+    default: return AcrossGroups<0>(src, offsets, weights, points, groups, out);
+  }
+}
+
+// The destination row from its resampled window rows: whole rows of lanes, so they vectorise.
+VELMIRA_AVX2_CLONES void DownOne(const uint16_t* __restrict a, uint32_t wa, size_t count, uint32_t limit,
+                                 uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i], limit) >> 16);
+}
+
+VELMIRA_AVX2_CLONES void DownTwo(const uint16_t* __restrict a, uint32_t wa, const uint16_t* __restrict b, uint32_t wb,
+                                 size_t count, uint32_t limit, uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
+}
+
+VELMIRA_AVX2_CLONES void AddDown(uint32_t* __restrict totals, const uint16_t* __restrict a, uint32_t wa, size_t count,
+                                 bool first) {
+  if (first)
+    for (size_t i = 0; i < count; ++i) totals[i] = wa * a[i];
+  else
+    for (size_t i = 0; i < count; ++i) totals[i] += wa * a[i];
+}
+
+VELMIRA_AVX2_CLONES void StoreDown(const uint32_t* __restrict totals, size_t count, uint32_t limit,
+                                   uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(totals[i], limit) >> 16);
+}
+
 }  // namespace
 
 bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels) {
@@ -231,7 +293,11 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
 
   for (int i = piece.Left; i < piece.Right; ++i)
     FPoints = std::max(FPoints, static_cast<int>(table.ValuesX()[i].size()));
-  const size_t size = static_cast<size_t>(piece.Width()) * FPoints;
+  // Padded to whole fours of columns (weight 0 at the window's first pixel) for the pass
+  // across; the other passes read only the piece's own columns.
+  FGroups = (piece.Width() + 3) / 4;
+  const size_t used = static_cast<size_t>(piece.Width()) * FPoints;
+  const size_t size = static_cast<size_t>(FGroups) * 4 * FPoints;
   FOffsets.assign(size, 0);
   FWeights.assign(size, 0);
   for (int i = piece.Left; i < piece.Right; ++i) {
@@ -245,12 +311,28 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
 
   const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
   const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
-  const int64_t totalBound = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right) * sumBound;
+  const int64_t acrossX = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right);
+  const int64_t totalBound = acrossX * sumBound;
+  const bool nonNegative =
+      NonNegative(table.ValuesY(), piece.Top, piece.Bottom) && NonNegative(table.ValuesX(), piece.Left, piece.Right);
   FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
-  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() &&
-           NonNegative(table.ValuesY(), piece.Top, piece.Bottom) &&
-           NonNegative(table.ValuesX(), piece.Left, piece.Right);
-  FCopyColumns = !channels.Wide && FPoints == 1 && std::ranges::all_of(FWeights, [](int32_t w) { return w == 256; });
+  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
+  FCopyColumns = !channels.Wide && FPoints == 1 &&
+                 std::all_of(FWeights.begin(), FWeights.begin() + static_cast<std::ptrdiff_t>(used),
+                             [](int32_t w) { return w == 256; });
+  FColumnsFirst = !channels.Wide && channels.Count == 4 && nonNegative && piece.Width() > FWindow.Width() &&
+                  acrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max() && totalBound <= kNarrowLimit;
+  if (FColumnsFirst) {
+    FWeights16.resize(size * 4);
+    for (size_t c = 0; c < size / FPoints; ++c)
+      for (int k = 0; k < FPoints; ++k)
+        std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
+                    static_cast<uint16_t>(FWeights[c * FPoints + k]));
+    FColumns.resize(static_cast<size_t>(FWindow.Height()) * FGroups * 16);
+    FColumnsDone.assign(FWindow.Height(), 0);
+    FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
+    return;
+  }
   const size_t sumsSize = static_cast<size_t>(FWindow.Width()) * channels.Count + 1;
   if (FShort) FSums16.resize(sumsSize);
   else if (FNarrow) FSums32.resize(sumsSize);
@@ -272,9 +354,32 @@ void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vect
                                 limit, reinterpret_cast<T*>(out));
 }
 
+const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
+  const int at = y - FWindow.Top;
+  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
+  if (!FColumnsDone[at]) {
+    AcrossPass(window + static_cast<size_t>(at) * FWindow.Width() * 4, FOffsets.data(), FWeights16.data(), FPoints,
+               FGroups, columns);
+    FColumnsDone[at] = 1;
+  }
+  return columns;
+}
+
 void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
   if (FWindow.Width() <= 0) return;
   const TMappingTableEntry& rows = FTable.ValuesY()[row];
+  if (FColumnsFirst && !(FCopyColumns && rows.size() == 1 && rows[0].Weight == 256)) {
+    const size_t count = static_cast<size_t>(FPiece.Width()) * 4;
+    const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
+    if (rows.size() == 1)
+      return DownOne(ColumnsOf(window, rows[0].Position), rows[0].Weight, count, limit, out);
+    if (rows.size() == 2)
+      return DownTwo(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
+                     rows[1].Weight, count, limit, out);
+    for (size_t k = 0; k < rows.size(); ++k)
+      AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position), rows[k].Weight, count, k == 0);
+    return StoreDown(FTotals.data(), count, limit, out);
+  }
   if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
     const uint8_t* src = window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
     switch (FChannels.Count) {

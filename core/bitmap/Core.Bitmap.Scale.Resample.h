@@ -39,6 +39,8 @@ public:
 private:
   template <class T, class TSum, class TAcc>
   void Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums);
+  // Window row Y (a source row) resampled across, computed the first time a row asks for it.
+  const uint16_t* ColumnsOf(const uint8_t* window, int y);
 
   const TMappingTable& FTable;
   TResampleChannels FChannels;
@@ -58,4 +60,15 @@ private:
   std::vector<uint16_t> FSums16;  // one row of vertical sums, in whichever width is used
   std::vector<int32_t> FSums32;
   std::vector<int64_t> FSums64;
+  // Four 8-bit channels under weights that are never negative, whose totals across fit 16
+  // bits, on a piece that is wider than its window: then each window row is resampled across
+  // once, in 16-bit lanes four pixels at a time, and the destination rows combine those rows,
+  // which is far less per-pixel work than resampling every destination row across. The sums
+  // are exact either way, so the order does not change a result.
+  bool FColumnsFirst = false;
+  int FGroups = 0;                   // destination columns in fours, the last one padded
+  std::vector<uint16_t> FWeights16;  // per four columns and point: each weight once per channel
+  std::vector<uint16_t> FColumns;    // per window row: its pixels resampled across
+  std::vector<uint8_t> FColumnsDone;
+  std::vector<uint32_t> FTotals;     // one destination row's totals, for long row lists
 };
