@@ -175,6 +175,8 @@ void BM_OpenCVResizeThreaded(benchmark::State& state) {
   }
   RecordPeer(Key("whole", int(state.range(0)), state.range(1)), clock.SecondsPerIteration(state));
   RecordPeer("cpu " + Key("whole", int(state.range(0)), state.range(1)), cpu.SecondsPerIteration(state));
+  if (state.range(0) == cv::INTER_AREA && state.range(1) < 100)
+    RecordPeer("bound " + Key("whole", cv::INTER_LINEAR, state.range(1)), clock.SecondsPerIteration(state));
   SetMegapixels(state, double(out.cols) * out.rows);
 }
 
@@ -200,6 +202,7 @@ BENCHMARK(BM_OpenCVResize)->Apply(OpenCVFilters)->ArgNames({"interp", "percent"}
 BENCHMARK(BM_Resample)->Apply(Filters)->ArgNames({"quality", "percent"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVResizeThreaded)->Apply([](benchmark::internal::Benchmark* b) {
   for (int f : {200, 37}) b->Args({cv::INTER_LINEAR, f});
+  b->Args({cv::INTER_AREA, 37});
   b->ArgNames({"interp", "percent"})->Unit(benchmark::kMillisecond)->UseRealTime();
 });
 BENCHMARK(BM_ScaleBitmap)->Apply(Whole);

@@ -328,7 +328,6 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
       for (int k = 0; k < FPoints; ++k)
         std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
                     static_cast<uint16_t>(FWeights[c * FPoints + k]));
-    FColumns.resize(static_cast<size_t>(FWindow.Height()) * FGroups * 16);
     FColumnsDone.assign(FWindow.Height(), 0);
     FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
     return;
@@ -356,6 +355,8 @@ void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vect
 
 const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
   const int at = y - FWindow.Top;
+  // Not cleared: a row is written whole before it is read.
+  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FGroups * 16]);
   uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
   if (!FColumnsDone[at]) {
     AcrossPass(window + static_cast<size_t>(at) * FWindow.Width() * 4, FOffsets.data(), FWeights16.data(), FPoints,
@@ -381,12 +382,21 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
     return StoreDown(FTotals.data(), count, limit, out);
   }
   if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
-    const uint8_t* src = window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
-    switch (FChannels.Count) {
-      case 1: return CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), out);
-      case 3: return CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), out);
-      default: return CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), out);
+    // Enlarging rows repeat source rows: the row picked last is copied whole.
+    const size_t bytes = static_cast<size_t>(FPiece.Width()) * FChannels.Count;
+    if (rows[0].Position != FCopiedRow) {
+      const uint8_t* src =
+          window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
+      FCopied.resize(bytes);
+      switch (FChannels.Count) {
+        case 1: CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 3: CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        default: CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+      }
+      FCopiedRow = rows[0].Position;
     }
+    std::memcpy(out, FCopied.data(), bytes);
+    return;
   }
   if (FChannels.Wide) {
     if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);

@@ -5,6 +5,7 @@
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Channel arithmetic of a source format: 8 or 16 bits per channel, and which channel (if
@@ -34,6 +35,7 @@ public:
   void PrepareWindow(uint8_t* window) const;
 
   // Destination row Row (an index into the Y entries) of the piece, in the source's format.
+  // Every row of a piece reads the same prepared window: rows worked out for one are kept.
   void ResampleRow(const uint8_t* window, int row, uint8_t* out);
 
 private:
@@ -52,6 +54,8 @@ private:
   // Every column takes one 8-bit source pixel whole: where a row does too, the sums would
   // give back the source pixels, so they are copied.
   bool FCopyColumns = false;
+  int FCopiedRow = -1;  // the source row that FCopied holds
+  std::vector<uint8_t> FCopied;
   // The vertical sums fit 32 bits, and for 8-bit channels the horizontal totals as well.
   bool FNarrow = false;
   // 8-bit channels whose vertical sums fit 16 bits unsigned, under weights that are never
@@ -68,7 +72,7 @@ private:
   bool FColumnsFirst = false;
   int FGroups = 0;                   // destination columns in fours, the last one padded
   std::vector<uint16_t> FWeights16;  // per four columns and point: each weight once per channel
-  std::vector<uint16_t> FColumns;    // per window row: its pixels resampled across
+  std::unique_ptr<uint16_t[]> FColumns;  // per window row: its pixels resampled across
   std::vector<uint8_t> FColumnsDone;
   std::vector<uint32_t> FTotals;     // one destination row's totals, for long row lists
 };
