@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include <emmintrin.h>
+
 // Pixels are read as whole words and sums narrowed by picking the low bytes of their lanes.
 static_assert(std::endian::native == std::endian::little);
 
@@ -211,6 +213,41 @@ void CopyPixels(const uint8_t* src, const int32_t* offsets, int columns, uint8_t
   for (int i = 0; i < columns; ++i) std::memcpy(out + static_cast<size_t>(i) * Bpp, src + offsets[i], Bpp);
 }
 
+// 16-bit vertical sums across, two points a step: their sums are interleaved and each pair is
+// multiplied and added in one instruction. That instruction takes signed lanes, so the sums
+// are moved down by 32768 (their top bit flipped) and the column's weights times 32768 are
+// added back at the start. Weights are never negative and at most 32767 here; the totals
+// fit 32 bits.
+template <int N, int Pairs>
+[[gnu::always_inline]] inline void PairedColumns(const uint16_t* sums, const int32_t* offsets, const int16_t* weights,
+                                                 const int32_t* bias, int pairs, int columns, uint8_t* out) {
+  const int count = Pairs > 0 ? Pairs : pairs;
+  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
+  for (int i = 0; i < columns; ++i, offsets += 2 * count, weights += 8 * count, out += N) {
+    __m128i acc = _mm_set1_epi32(bias[i]);
+    for (int k = 0; k < count; ++k) {
+      const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sums + offsets[2 * k]));
+      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sums + offsets[2 * k + 1]));
+      const __m128i ab = _mm_xor_si128(_mm_unpacklo_epi16(a, b), flip);
+      acc = _mm_add_epi32(acc, _mm_madd_epi16(ab, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * k))));
+    }
+    const __m128i words = _mm_packs_epi32(_mm_srli_epi32(acc, 16), _mm_setzero_si128());
+    const uint32_t pixel = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    std::memcpy(out, &pixel, N);
+  }
+}
+
+template <int N>
+VELMIRA_AVX2_CLONES void PairedPass(const uint16_t* sums, const int32_t* offsets, const int16_t* weights,
+                                    const int32_t* bias, int pairs, int columns, uint8_t* out) {
+  switch (pairs) {
+    case 1: return PairedColumns<N, 1>(sums, offsets, weights, bias, pairs, columns, out);
+    case 2: return PairedColumns<N, 2>(sums, offsets, weights, bias, pairs, columns, out);
+    case 3: return PairedColumns<N, 3>(sums, offsets, weights, bias, pairs, columns, out);
+    default: return PairedColumns<N, 0>(sums, offsets, weights, bias, pairs, columns, out);
+  }
+}
+
 // Window rows resampled across, four destination pixels of four 8-bit channels a step:
 // each point's four source pixels are gathered into one vector, widened to 16-bit lanes and
 // multiplied by their weights, so the totals never leave 16 bits.
@@ -322,6 +359,22 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
                              [](int32_t w) { return w == 256; });
   FColumnsFirst = !channels.Wide && channels.Count == 4 && nonNegative && piece.Width() > FWindow.Width() &&
                   acrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max() && totalBound <= kNarrowLimit;
+  FPairs = (FPoints + 1) / 2;
+  FPaired = !FColumnsFirst && FShort && channels.Count >= 3 && acrossX <= std::numeric_limits<int16_t>::max() &&
+            FPoints > 1;
+  if (FPaired) {
+    FPairOffsets.assign(static_cast<size_t>(piece.Width()) * FPairs * 2, 0);
+    FPairWeights.assign(static_cast<size_t>(piece.Width()) * FPairs * 8, 0);
+    FBias.assign(piece.Width(), 0);
+    for (int c = 0; c < piece.Width(); ++c)
+      for (int k = 0; k < FPoints; ++k) {
+        const size_t from = static_cast<size_t>(c) * FPoints + k;
+        const size_t pair = static_cast<size_t>(c) * FPairs + k / 2;
+        FPairOffsets[pair * 2 + k % 2] = FOffsets[from];
+        for (int ch = 0; ch < 4; ++ch) FPairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(FWeights[from]);
+        FBias[c] += FWeights[from] * 32768;
+      }
+  }
   if (FColumnsFirst) {
     FWeights16.resize(size * 4);
     for (size_t c = 0; c < size / FPoints; ++c)
@@ -401,6 +454,12 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
   if (FChannels.Wide) {
     if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
     else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+  } else if (FPaired) {
+    VerticalPass(rows, window, FWindow, FChannels.Count, FSums16.data());
+    if (FChannels.Count == 3)
+      PairedPass<3>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
+    else
+      PairedPass<4>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
   } else if (FShort) {
     Run<uint8_t, uint16_t, int32_t>(window, row, out, FSums16);
   } else if (FNarrow) {

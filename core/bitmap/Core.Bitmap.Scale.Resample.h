@@ -61,6 +61,13 @@ private:
   // 8-bit channels whose vertical sums fit 16 bits unsigned, under weights that are never
   // negative, so that no total leaves the channel range.
   bool FShort = false;
+  // Short sums of three or four channels whose weights fit 16 bits signed: the pass across
+  // takes the points two at a time (FPairs per column, the last one padded).
+  bool FPaired = false;
+  int FPairs = 0;
+  std::vector<int32_t> FPairOffsets;  // per column and pair: both points' offsets into the sums
+  std::vector<int16_t> FPairWeights;  // per column and pair: both weights, interleaved, per channel
+  std::vector<int32_t> FBias;         // per column: its weights' sum times 32768
   std::vector<uint16_t> FSums16;  // one row of vertical sums, in whichever width is used
   std::vector<int32_t> FSums32;
   std::vector<int64_t> FSums64;
