@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 // Pixels are read as whole words and sums narrowed by picking the low bytes of their lanes.
 static_assert(std::endian::native == std::endian::little);
@@ -297,6 +297,35 @@ VELMIRA_AVX2_CLONES void DownTwo(const uint16_t* __restrict a, uint32_t wa, cons
   for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
 }
 
+// The same with AVX2, sixteen lanes per multiply-add: the rows' values are interleaved, moved
+// into signed lanes by flipping their top bit (the weights' sum times 32768 is added back),
+// and the saturating packs give the clamp. Both weights are at least 0 and sum to at most
+// 32767.
+[[gnu::target("avx2")]] inline __m256i DownTwoWords(const uint16_t* a, const uint16_t* b, __m256i weights,
+                                                    __m256i bias) {
+  const __m256i flip = _mm256_set1_epi16(static_cast<int16_t>(0x8000));
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+  const __m256i lo = _mm256_madd_epi16(_mm256_xor_si256(_mm256_unpacklo_epi16(x, y), flip), weights);
+  const __m256i hi = _mm256_madd_epi16(_mm256_xor_si256(_mm256_unpackhi_epi16(x, y), flip), weights);
+  return _mm256_packs_epi32(_mm256_srli_epi32(_mm256_add_epi32(lo, bias), 16),
+                            _mm256_srli_epi32(_mm256_add_epi32(hi, bias), 16));
+}
+
+[[gnu::target("avx2")]] void DownTwoAVX2(const uint16_t* a, uint32_t wa, const uint16_t* b, uint32_t wb, size_t count,
+                                         uint32_t limit, uint8_t* out) {
+  const __m256i weights = _mm256_set1_epi32(static_cast<int32_t>(wa | (wb << 16)));
+  const __m256i bias = _mm256_set1_epi32(static_cast<int32_t>((wa + wb) * 32768));
+  size_t i = 0;
+  for (; i + 32 <= count; i += 32) {
+    const __m256i bytes = _mm256_permute4x64_epi64(
+        _mm256_packus_epi16(DownTwoWords(a + i, b + i, weights, bias), DownTwoWords(a + i + 16, b + i + 16, weights, bias)),
+        0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
+  }
+  for (; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
+}
+
 VELMIRA_AVX2_CLONES void AddDown(uint32_t* __restrict totals, const uint16_t* __restrict a, uint32_t wa, size_t count,
                                  bool first) {
   if (first)
@@ -427,6 +456,10 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
     const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
     if (rows.size() == 1)
       return DownOne(ColumnsOf(window, rows[0].Position), rows[0].Weight, count, limit, out);
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max())
+      return DownTwoAVX2(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
+                         rows[1].Weight, count, limit, out);
     if (rows.size() == 2)
       return DownTwo(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
                      rows[1].Weight, count, limit, out);
