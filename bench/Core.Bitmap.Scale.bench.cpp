@@ -1,6 +1,7 @@
 // Resampling per filter against OpenCV's resize, single-threaded on both sides, and the
 // whole-bitmap scaler against OpenCV's resize on as many threads as the engine's pool has.
-// Each peer runs first; ours prints its ratio to it. Where the filter reads more source
+// Each peer runs first; ours prints its ratio to it, by the wall clock and by the process's
+// CPU time. Where the filter reads more source
 // pixels than the peer's (the reductions: Nearest is a box over every source pixel a
 // destination pixel covers, Linear a tent twice as wide), OpenCV's area average, which reads
 // every source pixel once, is the bound beside it.
@@ -19,6 +20,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,29 @@ int PeerInterpolation(int q) {
     case TBitmapScaleQuality::Lanczos: return cv::INTER_LANCZOS4;
     default: return -1;
   }
+}
+
+// The process's CPU time over all its threads, beside the wall clock: on a machine that
+// others' builds share, the wall clock of a threaded run measures them as much as us.
+class TProcessCpuClock {
+public:
+  TProcessCpuClock() : FStart(Now()) {}
+  double SecondsPerIteration(const benchmark::State& state) const {
+    return state.iterations() > 0 ? (Now() - FStart) / double(state.iterations()) : 0;
+  }
+
+private:
+  static double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  }
+  double FStart;
+};
+
+void ReportCpuVsPeer(benchmark::State& state, const std::string& key, double seconds) {
+  const auto peer = PeerSeconds().find("cpu " + key);
+  if (peer != PeerSeconds().end() && seconds > 0) state.counters["cpu_vs_peer"] = peer->second / seconds;
 }
 
 std::string Key(const char* what, int interpolation, int64_t percent) {
@@ -72,12 +97,14 @@ void BM_Resample(benchmark::State& state) {
   const auto src = BenchPicture(kW, kH);
   std::vector<uint8_t> dst(static_cast<size_t>(dw) * dh * 4);
   const TPeerClock clock;
+  const TProcessCpuClock cpu;
   for (auto _ : state) {
     ResampleImage(src, dst, dw, dh, q);
     benchmark::DoNotOptimize(dst.data());
   }
-  ReportVsPeer(state, Key("resize", PeerInterpolation(int(state.range(0))), state.range(1)),
-               clock.SecondsPerIteration(state));
+  const std::string key = Key("resize", PeerInterpolation(int(state.range(0))), state.range(1));
+  ReportVsPeer(state, key, clock.SecondsPerIteration(state));
+  ReportCpuVsPeer(state, key, cpu.SecondsPerIteration(state));
   SetMegapixels(state, double(dw) * dh);
 }
 
@@ -88,12 +115,14 @@ void BM_OpenCVResize(benchmark::State& state) {
   const cv::Mat in(kH, kW, CV_8UC4, src.data());
   cv::Mat out;
   const TPeerClock clock;
+  const TProcessCpuClock cpu;
   for (auto _ : state) {
     cv::resize(in, out, cv::Size(int(kW * factor), int(kH * factor)), 0, 0, int(state.range(0)));
     benchmark::DoNotOptimize(out.data);
   }
   const double seconds = clock.SecondsPerIteration(state);
   RecordPeer(Key("resize", int(state.range(0)), state.range(1)), seconds);
+  RecordPeer("cpu " + Key("resize", int(state.range(0)), state.range(1)), cpu.SecondsPerIteration(state));
   if (state.range(0) == cv::INTER_AREA && state.range(1) < 100) {
     for (const int interpolation : {cv::INTER_NEAREST, cv::INTER_LINEAR})
       RecordPeer("bound " + Key("resize", interpolation, state.range(1)), seconds);
@@ -124,9 +153,11 @@ void BM_ScaleBitmap(benchmark::State& state) {
   TZTKBitmapHelper(src).WriteRect(0, 0, kWholeW, kWholeH, pixels.data());
   dst.SetSize(int(kWholeW * factor), int(kWholeH * factor), TZTKColorFormat::RGBA8);
   const TPeerClock clock;
+  const TProcessCpuClock cpu;
   for (auto _ : state) TBitmapScale::Scale(src, dst, TBitmapScaleQuality(state.range(0)), nullptr);
-  ReportVsPeer(state, Key("whole", PeerInterpolation(int(state.range(0))), state.range(1)),
-               clock.SecondsPerIteration(state));
+  const std::string key = Key("whole", PeerInterpolation(int(state.range(0))), state.range(1));
+  ReportVsPeer(state, key, clock.SecondsPerIteration(state));
+  ReportCpuVsPeer(state, key, cpu.SecondsPerIteration(state));
   SetMegapixels(state, double(dst.Width()) * dst.Height());
 }
 
@@ -137,11 +168,15 @@ void BM_OpenCVResizeThreaded(benchmark::State& state) {
   const cv::Mat in(kWholeH, kWholeW, CV_8UC4, src.data());
   cv::Mat out;
   const TPeerClock clock;
+  const TProcessCpuClock cpu;
   for (auto _ : state) {
     cv::resize(in, out, cv::Size(int(kWholeW * factor), int(kWholeH * factor)), 0, 0, int(state.range(0)));
     benchmark::DoNotOptimize(out.data);
   }
   RecordPeer(Key("whole", int(state.range(0)), state.range(1)), clock.SecondsPerIteration(state));
+  RecordPeer("cpu " + Key("whole", int(state.range(0)), state.range(1)), cpu.SecondsPerIteration(state));
+  if (state.range(0) == cv::INTER_AREA && state.range(1) < 100)
+    RecordPeer("bound " + Key("whole", cv::INTER_LINEAR, state.range(1)), clock.SecondsPerIteration(state));
   SetMegapixels(state, double(out.cols) * out.rows);
 }
 
@@ -167,6 +202,7 @@ BENCHMARK(BM_OpenCVResize)->Apply(OpenCVFilters)->ArgNames({"interp", "percent"}
 BENCHMARK(BM_Resample)->Apply(Filters)->ArgNames({"quality", "percent"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVResizeThreaded)->Apply([](benchmark::internal::Benchmark* b) {
   for (int f : {200, 37}) b->Args({cv::INTER_LINEAR, f});
+  b->Args({cv::INTER_AREA, 37});
   b->ArgNames({"interp", "percent"})->Unit(benchmark::kMillisecond)->UseRealTime();
 });
 BENCHMARK(BM_ScaleBitmap)->Apply(Whole);

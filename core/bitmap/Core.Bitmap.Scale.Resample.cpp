@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include <immintrin.h>
+
 // Pixels are read as whole words and sums narrowed by picking the low bytes of their lanes.
 static_assert(std::endian::native == std::endian::little);
 
@@ -211,6 +213,132 @@ void CopyPixels(const uint8_t* src, const int32_t* offsets, int columns, uint8_t
   for (int i = 0; i < columns; ++i) std::memcpy(out + static_cast<size_t>(i) * Bpp, src + offsets[i], Bpp);
 }
 
+// 16-bit vertical sums across, two points a step: their sums are interleaved and each pair is
+// multiplied and added in one instruction. That instruction takes signed lanes, so the sums
+// are moved down by 32768 (their top bit flipped) and the column's weights times 32768 are
+// added back at the start. Weights are never negative and at most 32767 here; the totals
+// fit 32 bits.
+template <int N, int Pairs>
+[[gnu::always_inline]] inline void PairedColumns(const uint16_t* sums, const int32_t* offsets, const int16_t* weights,
+                                                 const int32_t* bias, int pairs, int columns, uint8_t* out) {
+  const int count = Pairs > 0 ? Pairs : pairs;
+  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
+  for (int i = 0; i < columns; ++i, offsets += 2 * count, weights += 8 * count, out += N) {
+    __m128i acc = _mm_set1_epi32(bias[i]);
+    for (int k = 0; k < count; ++k) {
+      const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sums + offsets[2 * k]));
+      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sums + offsets[2 * k + 1]));
+      const __m128i ab = _mm_xor_si128(_mm_unpacklo_epi16(a, b), flip);
+      acc = _mm_add_epi32(acc, _mm_madd_epi16(ab, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * k))));
+    }
+    const __m128i words = _mm_packs_epi32(_mm_srli_epi32(acc, 16), _mm_setzero_si128());
+    const uint32_t pixel = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    std::memcpy(out, &pixel, N);
+  }
+}
+
+template <int N>
+VELMIRA_AVX2_CLONES void PairedPass(const uint16_t* sums, const int32_t* offsets, const int16_t* weights,
+                                    const int32_t* bias, int pairs, int columns, uint8_t* out) {
+  switch (pairs) {
+    case 1: return PairedColumns<N, 1>(sums, offsets, weights, bias, pairs, columns, out);
+    case 2: return PairedColumns<N, 2>(sums, offsets, weights, bias, pairs, columns, out);
+    case 3: return PairedColumns<N, 3>(sums, offsets, weights, bias, pairs, columns, out);
+    default: return PairedColumns<N, 0>(sums, offsets, weights, bias, pairs, columns, out);
+  }
+}
+
+// Window rows resampled across, four destination pixels of four 8-bit channels a step:
+// each point's four source pixels are gathered into one vector, widened to 16-bit lanes and
+// multiplied by their weights, so the totals never leave 16 bits.
+template <int Points>
+[[gnu::always_inline]] inline void AcrossGroups(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                                int points, int groups, uint16_t* out) {
+  using TPixels [[gnu::vector_size(16)]] = uint32_t;
+  using TBytes [[gnu::vector_size(16)]] = uint8_t;
+  using TWords [[gnu::vector_size(32)]] = uint16_t;
+  const int count = Points > 0 ? Points : points;
+  const auto pixelAt = [src](int32_t offset) {
+    uint32_t p;
+    std::memcpy(&p, src + offset, sizeof(p));
+    return p;
+  };
+  for (int g = 0; g < groups; ++g, offsets += 4 * count, weights += 16 * count, out += 16) {
+    TWords acc = {};
+    for (int k = 0; k < count; ++k) {
+      const TPixels pixels = {pixelAt(offsets[k]), pixelAt(offsets[count + k]), pixelAt(offsets[2 * count + k]),
+                              pixelAt(offsets[3 * count + k])};
+      TWords w;
+      std::memcpy(&w, weights + 16 * k, sizeof(w));
+      acc += __builtin_convertvector(reinterpret_cast<TBytes>(pixels), TWords) * w;
+    }
+    std::memcpy(out, &acc, sizeof(acc));
+  }
+}
+
+VELMIRA_AVX2_CLONES void AcrossPass(const uint8_t* src, const int32_t* offsets, const uint16_t* weights, int points,
+                                    int groups, uint16_t* out) {
+  switch (points) {
+    case 1: return AcrossGroups<1>(src, offsets, weights, points, groups, out);
+    case 2: return AcrossGroups<2>(src, offsets, weights, points, groups, out);
+    case 3: return AcrossGroups<3>(src, offsets, weights, points, groups, out);
+    default: return AcrossGroups<0>(src, offsets, weights, points, groups, out);
+  }
+}
+
+// The destination row from its resampled window rows: whole rows of lanes, so they vectorise.
+VELMIRA_AVX2_CLONES void DownOne(const uint16_t* __restrict a, uint32_t wa, size_t count, uint32_t limit,
+                                 uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i], limit) >> 16);
+}
+
+VELMIRA_AVX2_CLONES void DownTwo(const uint16_t* __restrict a, uint32_t wa, const uint16_t* __restrict b, uint32_t wb,
+                                 size_t count, uint32_t limit, uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
+}
+
+// The same with AVX2, sixteen lanes per multiply-add: the rows' values are interleaved, moved
+// into signed lanes by flipping their top bit (the weights' sum times 32768 is added back),
+// and the saturating packs give the clamp. Both weights are at least 0 and sum to at most
+// 32767.
+[[gnu::target("avx2")]] inline __m256i DownTwoWords(const uint16_t* a, const uint16_t* b, __m256i weights,
+                                                    __m256i bias) {
+  const __m256i flip = _mm256_set1_epi16(static_cast<int16_t>(0x8000));
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+  const __m256i lo = _mm256_madd_epi16(_mm256_xor_si256(_mm256_unpacklo_epi16(x, y), flip), weights);
+  const __m256i hi = _mm256_madd_epi16(_mm256_xor_si256(_mm256_unpackhi_epi16(x, y), flip), weights);
+  return _mm256_packs_epi32(_mm256_srli_epi32(_mm256_add_epi32(lo, bias), 16),
+                            _mm256_srli_epi32(_mm256_add_epi32(hi, bias), 16));
+}
+
+[[gnu::target("avx2")]] void DownTwoAVX2(const uint16_t* a, uint32_t wa, const uint16_t* b, uint32_t wb, size_t count,
+                                         uint32_t limit, uint8_t* out) {
+  const __m256i weights = _mm256_set1_epi32(static_cast<int32_t>(wa | (wb << 16)));
+  const __m256i bias = _mm256_set1_epi32(static_cast<int32_t>((wa + wb) * 32768));
+  size_t i = 0;
+  for (; i + 32 <= count; i += 32) {
+    const __m256i bytes = _mm256_permute4x64_epi64(
+        _mm256_packus_epi16(DownTwoWords(a + i, b + i, weights, bias), DownTwoWords(a + i + 16, b + i + 16, weights, bias)),
+        0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
+  }
+  for (; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
+}
+
+VELMIRA_AVX2_CLONES void AddDown(uint32_t* __restrict totals, const uint16_t* __restrict a, uint32_t wa, size_t count,
+                                 bool first) {
+  if (first)
+    for (size_t i = 0; i < count; ++i) totals[i] = wa * a[i];
+  else
+    for (size_t i = 0; i < count; ++i) totals[i] += wa * a[i];
+}
+
+VELMIRA_AVX2_CLONES void StoreDown(const uint32_t* __restrict totals, size_t count, uint32_t limit,
+                                   uint8_t* __restrict out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(totals[i], limit) >> 16);
+}
+
 }  // namespace
 
 bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels) {
@@ -231,7 +359,11 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
 
   for (int i = piece.Left; i < piece.Right; ++i)
     FPoints = std::max(FPoints, static_cast<int>(table.ValuesX()[i].size()));
-  const size_t size = static_cast<size_t>(piece.Width()) * FPoints;
+  // Padded to whole fours of columns (weight 0 at the window's first pixel) for the pass
+  // across; the other passes read only the piece's own columns.
+  FGroups = (piece.Width() + 3) / 4;
+  const size_t used = static_cast<size_t>(piece.Width()) * FPoints;
+  const size_t size = static_cast<size_t>(FGroups) * 4 * FPoints;
   FOffsets.assign(size, 0);
   FWeights.assign(size, 0);
   for (int i = piece.Left; i < piece.Right; ++i) {
@@ -245,12 +377,43 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
 
   const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
   const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
-  const int64_t totalBound = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right) * sumBound;
+  const int64_t acrossX = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right);
+  const int64_t totalBound = acrossX * sumBound;
+  const bool nonNegative =
+      NonNegative(table.ValuesY(), piece.Top, piece.Bottom) && NonNegative(table.ValuesX(), piece.Left, piece.Right);
   FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
-  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() &&
-           NonNegative(table.ValuesY(), piece.Top, piece.Bottom) &&
-           NonNegative(table.ValuesX(), piece.Left, piece.Right);
-  FCopyColumns = !channels.Wide && FPoints == 1 && std::ranges::all_of(FWeights, [](int32_t w) { return w == 256; });
+  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
+  FCopyColumns = !channels.Wide && FPoints == 1 &&
+                 std::all_of(FWeights.begin(), FWeights.begin() + static_cast<std::ptrdiff_t>(used),
+                             [](int32_t w) { return w == 256; });
+  FColumnsFirst = !channels.Wide && channels.Count == 4 && nonNegative && piece.Width() > FWindow.Width() &&
+                  acrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max() && totalBound <= kNarrowLimit;
+  FPairs = (FPoints + 1) / 2;
+  FPaired = !FColumnsFirst && FShort && channels.Count >= 3 && acrossX <= std::numeric_limits<int16_t>::max() &&
+            FPoints > 1;
+  if (FPaired) {
+    FPairOffsets.assign(static_cast<size_t>(piece.Width()) * FPairs * 2, 0);
+    FPairWeights.assign(static_cast<size_t>(piece.Width()) * FPairs * 8, 0);
+    FBias.assign(piece.Width(), 0);
+    for (int c = 0; c < piece.Width(); ++c)
+      for (int k = 0; k < FPoints; ++k) {
+        const size_t from = static_cast<size_t>(c) * FPoints + k;
+        const size_t pair = static_cast<size_t>(c) * FPairs + k / 2;
+        FPairOffsets[pair * 2 + k % 2] = FOffsets[from];
+        for (int ch = 0; ch < 4; ++ch) FPairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(FWeights[from]);
+        FBias[c] += FWeights[from] * 32768;
+      }
+  }
+  if (FColumnsFirst) {
+    FWeights16.resize(size * 4);
+    for (size_t c = 0; c < size / FPoints; ++c)
+      for (int k = 0; k < FPoints; ++k)
+        std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
+                    static_cast<uint16_t>(FWeights[c * FPoints + k]));
+    FColumnsDone.assign(FWindow.Height(), 0);
+    FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
+    return;
+  }
   const size_t sumsSize = static_cast<size_t>(FWindow.Width()) * channels.Count + 1;
   if (FShort) FSums16.resize(sumsSize);
   else if (FNarrow) FSums32.resize(sumsSize);
@@ -272,20 +435,64 @@ void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vect
                                 limit, reinterpret_cast<T*>(out));
 }
 
+const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
+  const int at = y - FWindow.Top;
+  // Not cleared: a row is written whole before it is read.
+  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FGroups * 16]);
+  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
+  if (!FColumnsDone[at]) {
+    AcrossPass(window + static_cast<size_t>(at) * FWindow.Width() * 4, FOffsets.data(), FWeights16.data(), FPoints,
+               FGroups, columns);
+    FColumnsDone[at] = 1;
+  }
+  return columns;
+}
+
 void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
   if (FWindow.Width() <= 0) return;
   const TMappingTableEntry& rows = FTable.ValuesY()[row];
+  if (FColumnsFirst && !(FCopyColumns && rows.size() == 1 && rows[0].Weight == 256)) {
+    const size_t count = static_cast<size_t>(FPiece.Width()) * 4;
+    const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
+    if (rows.size() == 1)
+      return DownOne(ColumnsOf(window, rows[0].Position), rows[0].Weight, count, limit, out);
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max())
+      return DownTwoAVX2(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
+                         rows[1].Weight, count, limit, out);
+    if (rows.size() == 2)
+      return DownTwo(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
+                     rows[1].Weight, count, limit, out);
+    for (size_t k = 0; k < rows.size(); ++k)
+      AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position), rows[k].Weight, count, k == 0);
+    return StoreDown(FTotals.data(), count, limit, out);
+  }
   if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
-    const uint8_t* src = window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
-    switch (FChannels.Count) {
-      case 1: return CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), out);
-      case 3: return CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), out);
-      default: return CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), out);
+    // Enlarging rows repeat source rows: the row picked last is copied whole.
+    const size_t bytes = static_cast<size_t>(FPiece.Width()) * FChannels.Count;
+    if (rows[0].Position != FCopiedRow) {
+      const uint8_t* src =
+          window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
+      FCopied.resize(bytes);
+      switch (FChannels.Count) {
+        case 1: CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 3: CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        default: CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+      }
+      FCopiedRow = rows[0].Position;
     }
+    std::memcpy(out, FCopied.data(), bytes);
+    return;
   }
   if (FChannels.Wide) {
     if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
     else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+  } else if (FPaired) {
+    VerticalPass(rows, window, FWindow, FChannels.Count, FSums16.data());
+    if (FChannels.Count == 3)
+      PairedPass<3>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
+    else
+      PairedPass<4>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
   } else if (FShort) {
     Run<uint8_t, uint16_t, int32_t>(window, row, out, FSums16);
   } else if (FNarrow) {

@@ -5,6 +5,7 @@
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Channel arithmetic of a source format: 8 or 16 bits per channel, and which channel (if
@@ -34,11 +35,14 @@ public:
   void PrepareWindow(uint8_t* window) const;
 
   // Destination row Row (an index into the Y entries) of the piece, in the source's format.
+  // Every row of a piece reads the same prepared window: rows worked out for one are kept.
   void ResampleRow(const uint8_t* window, int row, uint8_t* out);
 
 private:
   template <class T, class TSum, class TAcc>
   void Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums);
+  // Window row Y (a source row) resampled across, computed the first time a row asks for it.
+  const uint16_t* ColumnsOf(const uint8_t* window, int y);
 
   const TMappingTable& FTable;
   TResampleChannels FChannels;
@@ -50,12 +54,32 @@ private:
   // Every column takes one 8-bit source pixel whole: where a row does too, the sums would
   // give back the source pixels, so they are copied.
   bool FCopyColumns = false;
+  int FCopiedRow = -1;  // the source row that FCopied holds
+  std::vector<uint8_t> FCopied;
   // The vertical sums fit 32 bits, and for 8-bit channels the horizontal totals as well.
   bool FNarrow = false;
   // 8-bit channels whose vertical sums fit 16 bits unsigned, under weights that are never
   // negative, so that no total leaves the channel range.
   bool FShort = false;
+  // Short sums of three or four channels whose weights fit 16 bits signed: the pass across
+  // takes the points two at a time (FPairs per column, the last one padded).
+  bool FPaired = false;
+  int FPairs = 0;
+  std::vector<int32_t> FPairOffsets;  // per column and pair: both points' offsets into the sums
+  std::vector<int16_t> FPairWeights;  // per column and pair: both weights, interleaved, per channel
+  std::vector<int32_t> FBias;         // per column: its weights' sum times 32768
   std::vector<uint16_t> FSums16;  // one row of vertical sums, in whichever width is used
   std::vector<int32_t> FSums32;
   std::vector<int64_t> FSums64;
+  // Four 8-bit channels under weights that are never negative, whose totals across fit 16
+  // bits, on a piece that is wider than its window: then each window row is resampled across
+  // once, in 16-bit lanes four pixels at a time, and the destination rows combine those rows,
+  // which is far less per-pixel work than resampling every destination row across. The sums
+  // are exact either way, so the order does not change a result.
+  bool FColumnsFirst = false;
+  int FGroups = 0;                   // destination columns in fours, the last one padded
+  std::vector<uint16_t> FWeights16;  // per four columns and point: each weight once per channel
+  std::unique_ptr<uint16_t[]> FColumns;  // per window row: its pixels resampled across
+  std::vector<uint8_t> FColumnsDone;
+  std::vector<uint32_t> FTotals;     // one destination row's totals, for long row lists
 };

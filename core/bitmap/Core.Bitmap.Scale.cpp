@@ -20,11 +20,17 @@ void ResamplePiece(TZTKBitmap& src, TZTKBitmap& dst, const TMappingTable& table,
                                   window.Width() * src.Bpp());
   resampler.PrepareWindow(source.data());
   const int pw = piece.Width();
-  std::vector<uint8_t> row(static_cast<size_t>(pw) * src.Bpp());
   std::vector<uint8_t> out(static_cast<size_t>(pw) * piece.Height() * dst.Bpp());
-  for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
-    resampler.ResampleRow(source.data(), y, row.data());
-    convert(row.data(), &out[static_cast<size_t>(y - piece.Top) * pw * dst.Bpp()], pw, src.RealAlpha(), nullptr);
+  // Raw between equal formats is a copy: the rows are resampled in place.
+  if (src.ColorFormat() == dst.ColorFormat()) {
+    for (int32_t y = piece.Top; y < piece.Bottom; ++y)
+      resampler.ResampleRow(source.data(), y, &out[static_cast<size_t>(y - piece.Top) * pw * dst.Bpp()]);
+  } else {
+    std::vector<uint8_t> row(static_cast<size_t>(pw) * src.Bpp());
+    for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
+      resampler.ResampleRow(source.data(), y, row.data());
+      convert(row.data(), &out[static_cast<size_t>(y - piece.Top) * pw * dst.Bpp()], pw, src.RealAlpha(), nullptr);
+    }
   }
   dst.TileManager()->WriteTileData(piece.Left, piece.Top, piece.Right - 1, piece.Bottom - 1, out.data(),
                                    pw * dst.Bpp());

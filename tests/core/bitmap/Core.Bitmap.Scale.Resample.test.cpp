@@ -135,7 +135,8 @@ TEST(TResamplePiece, WindowCoversTheReferencedPositions) {
 
 TEST(TResamplePiece, EqualsTheTableEvaluatedPixelByPixel) {
   struct TCase { int sw, sh, dw, dh, piece; };
-  const TCase cases[] = {{23, 17, 61, 40, 1 << 20}, {90, 70, 33, 25, 7}, {40, 9, 13, 31, 5}, {1, 6, 4, 3, 2}};
+  const TCase cases[] = {{23, 17, 61, 40, 1 << 20}, {90, 70, 33, 25, 7}, {40, 9, 13, 31, 5}, {1, 6, 4, 3, 2},
+                        {19, 11, 77, 29, 9}, {30, 4, 97, 13, 1 << 20}, {20, 40, 70, 9, 1 << 20}};
   const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8,  TZTKColorFormat::RGB8,   TZTKColorFormat::RGBA8,
                                      TZTKColorFormat::Impasto8, TZTKColorFormat::Gray16, TZTKColorFormat::RGB16,
                                      TZTKColorFormat::RGBA16};

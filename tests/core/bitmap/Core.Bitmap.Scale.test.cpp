@@ -51,7 +51,7 @@ TEST_F(BitmapScale, PiecesMatchTheWholeImageForEveryFilter) {
       {"one pixel wide source", 1, 9, 5, 4, TZTKColorFormat::Gray16},
   };
   for (const TCase& c : cases)
-    for (int q : {1, 4, 5}) {
+    for (int q : {0, 1, 4, 5}) {
       SCOPED_TRACE(testing::Message() << c.name << " quality " << q);
       const int bpp = BytesPerPixel(c.f);
       const auto pixels = Noise(static_cast<size_t>(c.sw) * c.sh * bpp, q);
