@@ -43,9 +43,11 @@ TProductUpdater::TProductUpdater(std::shared_ptr<IPreferences> preferences, std:
                                  std::shared_ptr<IDocuments> documents,
                                  std::shared_ptr<IProductUpdaterConfiguration> configuration,
                                  std::shared_ptr<IProgress> progress, std::shared_ptr<ILocalization> localization,
-                                 TClock clock, TLibraryFactory libraries)
+                                 std::shared_ptr<IWelcomeMessagesHash> messagesHash, TClock clock,
+                                 TLibraryFactory libraries)
     : FPreferences(std::move(preferences)), FUpdateAvailableForm(std::move(form)), FDocuments(std::move(documents)),
       FConfiguration(std::move(configuration)), FProgress(std::move(progress)), FLocalization(std::move(localization)),
+      FMessagesHash(std::move(messagesHash)),
       FClock(clock ? std::move(clock) : TClock([] { return QDateTime::currentDateTimeUtc(); })),
       FLibraries(libraries ? std::move(libraries)
                            : TLibraryFactory([] { return std::make_unique<TRUPLibrary>(&TProductUpdaterInstaller::HandOver); })),
@@ -118,11 +120,17 @@ TRUPClient4DConfiguration TProductUpdater::Configuration() {
 }
 
 void TProductUpdater::Remember(const IRUPLibrary& library) {
-  const std::lock_guard lock(FLock);
-  if (library.AcceptedIssued().isValid())
-    FAcceptedIssued = library.AcceptedIssued().toString(Qt::ISODate);
-  if (!library.InstalledMessagesSha256().isEmpty())
-    FMessagesSha256 = library.InstalledMessagesSha256();
+  const QString installed = library.InstalledMessagesSha256();
+  {
+    const std::lock_guard lock(FLock);
+    if (library.AcceptedIssued().isValid())
+      FAcceptedIssued = library.AcceptedIssued().toString(Qt::ISODate);
+    if (!installed.isEmpty())
+      FMessagesSha256 = installed;
+  }
+  // The welcome window trusts the per-user messages only with the digest of what was written.
+  if (!installed.isEmpty() && FMessagesHash)
+    FMessagesHash->RecordHash(QByteArray::fromHex(installed.toLatin1()));
 }
 
 void TProductUpdater::CheckScheduled() {

@@ -12,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.ProductUpdater.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
+#include "core/contracts/Velmira.Interfaces.WelcomeMessagesHash.h"
 
 #include <QDateTime>
 
@@ -26,12 +27,15 @@ public:
   // Makes the update library of one client; the tests' own stands in for the real one.
   using TLibraryFactory = std::function<std::unique_ptr<IRUPLibrary>()>;
 
+  // The welcome messages' hash learns of every "Messages.dat" the updater installs, so that the
+  // welcome window trusts it; without one, the installed file waits for the next start's check.
   using Inject = TInject<IPreferences, IUpdateAvailableForm, IDocuments, IProductUpdaterConfiguration, IProgress,
-                         ILocalization>;
+                         ILocalization, IWelcomeMessagesHash>;
   TProductUpdater(std::shared_ptr<IPreferences> preferences, std::shared_ptr<IUpdateAvailableForm> form,
                   std::shared_ptr<IDocuments> documents, std::shared_ptr<IProductUpdaterConfiguration> configuration,
                   std::shared_ptr<IProgress> progress, std::shared_ptr<ILocalization> localization,
-                  TClock clock = {}, TLibraryFactory libraries = {});
+                  std::shared_ptr<IWelcomeMessagesHash> messagesHash = nullptr, TClock clock = {},
+                  TLibraryFactory libraries = {});
 
   // With the switch "UpdateInstalled" on the command line, removes what the update left in its
   // folder.
@@ -61,6 +65,7 @@ private:
   std::shared_ptr<IProductUpdaterConfiguration> FConfiguration;
   std::shared_ptr<IProgress> FProgress;
   std::shared_ptr<ILocalization> FLocalization;
+  std::shared_ptr<IWelcomeMessagesHash> FMessagesHash;
   TClock FClock;
   TLibraryFactory FLibraries;
   mutable std::mutex FLock;

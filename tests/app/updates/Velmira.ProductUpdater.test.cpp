@@ -19,6 +19,7 @@ struct TScript {
   TRUPUpdateResult Installed = TRUPUpdateResult::SuccessFinalizePending;
   TRUPError CheckError = TRUPError::NoError;
   std::function<void()> DuringCheck;
+  QString InstalledMessages;  // the hex digest of a "Messages.dat" the library wrote
 };
 
 class TFakeLibrary : public IRUPLibrary {
@@ -42,9 +43,17 @@ public:
   TRUPResultOrError<TRUPUpdateResult> InstallUpdate(const QString&) override { return {FScript.Installed, TRUPError::NoError}; }
   TRUPResultOrError<bool> Finalize() override { return {true, TRUPError::NoError}; }
   QDateTime AcceptedIssued() const override { return QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC); }
+  QString InstalledMessagesSha256() const override { return FScript.InstalledMessages; }
 
 private:
   TScript& FScript;
+};
+
+class TRecordingMessagesHash : public IWelcomeMessagesHash {
+public:
+  QByteArray RecordedHash() override { return Recorded.empty() ? QByteArray() : Recorded.back(); }
+  void RecordHash(const QByteArray& sha256) override { Recorded.push_back(sha256); }
+  std::vector<QByteArray> Recorded;
 };
 
 class TFixedConfiguration : public IProductUpdaterConfiguration {
@@ -84,7 +93,7 @@ public:
   std::unique_ptr<TProductUpdater> Make() {
     return std::make_unique<TProductUpdater>(
         FPreferences, FForm, FDocuments, FConfiguration, std::make_shared<TQuietProgress>(),
-        std::make_shared<TStandInLocalization>(), [this] { return FNow; },
+        std::make_shared<TStandInLocalization>(), FMessagesHash, [this] { return FNow; },
         [this] { return std::make_unique<TFakeLibrary>(FScript); });
   }
   static QMap<QString, QString> Session(const QDateTime& lastCheck) {
@@ -98,6 +107,7 @@ public:
   std::shared_ptr<TAnsweringForm> FForm = std::make_shared<TAnsweringForm>();
   std::shared_ptr<TClosingDocuments> FDocuments = std::make_shared<TClosingDocuments>();
   std::shared_ptr<TFixedConfiguration> FConfiguration = std::make_shared<TFixedConfiguration>();
+  std::shared_ptr<TRecordingMessagesHash> FMessagesHash = std::make_shared<TRecordingMessagesHash>();
 };
 
 TEST_F(ProductUpdater, ChecksOnceADayAndOnlyWhenAllowed) {
@@ -165,6 +175,30 @@ TEST_F(ProductUpdater, TheSessionKeepsTheCheckTheAnswerAndTheAcceptedIndex) {
   updater->Install();
   updater->SaveSession(&saved);
   EXPECT_EQ(saved.value("Issued"), "2026-12-01T08:00:00Z");
+}
+
+// The welcome window trusts the per-user messages only with the recorded digest: every
+// "Messages.dat" the updater writes, on a check or an install, is recorded; none, nothing.
+TEST_F(ProductUpdater, AnInstalledMessagesFileIsRecordedForTheWelcomeWindow) {
+  const QByteArray digest = QByteArray(31, '\x5A') + '\x01';
+  const auto updater = Make();
+  const QMap<QString, QString> due = Session(FNow.addDays(-2));
+  const auto check = [&] {
+    updater->LoadSession(&due);
+    updater->CheckScheduled();
+  };
+  check();
+  updater->Install();
+  EXPECT_TRUE(FMessagesHash->Recorded.empty()) << "no messages were written";
+  FScript.InstalledMessages = QString::fromLatin1(digest.toHex());
+  check();
+  ASSERT_EQ(FMessagesHash->Recorded.size(), 1u);
+  EXPECT_EQ(FMessagesHash->Recorded.back(), digest);
+  updater->Install();
+  EXPECT_EQ(FMessagesHash->Recorded.size(), 2u);
+  QMap<QString, QString> saved;
+  ASSERT_TRUE(updater->SaveSession(&saved));
+  EXPECT_EQ(saved.value("MessagesSha256"), QString::fromLatin1(digest.toHex()));
 }
 
 TEST_F(ProductUpdater, InstallMapsTheOutcomeAndKeepsADeclinedUpdateAnnounced) {
@@ -235,7 +269,7 @@ TEST(ProductUpdaterThreads, OnlyOneOfManyRacingRunsClaimsTheService) {
   auto form = std::make_shared<TAnsweringForm>();
   form->Answer = false;
   TProductUpdater updater(preferences, form, std::make_shared<TClosingDocuments>(), configuration,
-                          std::make_shared<TQuietProgress>(), std::make_shared<TStandInLocalization>(),
+                          std::make_shared<TQuietProgress>(), std::make_shared<TStandInLocalization>(), nullptr,
                           [] { return QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC); },
                           [&] { return std::make_unique<TFakeLibrary>(script); });
   const QMap<QString, QString> session{{"LastCheck", "0"}};
