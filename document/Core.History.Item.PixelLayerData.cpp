@@ -90,7 +90,31 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, const TRect&
   if (!layer->Impasto().Empty()) Push(layer, TPixelDataItemContent::Impasto, area);
 }
 
+std::shared_ptr<TZTKTileManager> TPixelDataSpares::Take(int32_t width, int32_t height, TZTKColorFormat colorFormat) {
+  for (auto it = FManagers.begin(); it != FManagers.end(); ++it)
+    if ((*it)->Width() == width && (*it)->Height() == height && (*it)->ColorFormat() == colorFormat) {
+      std::shared_ptr<TZTKTileManager> manager = std::move(*it);
+      FManagers.erase(it);
+      return manager;
+    }
+  return std::make_shared<TZTKTileManager>(width, height, colorFormat, TZTKTileSlots::Empty);
+}
+
+void TPixelDataSpares::Give(std::shared_ptr<TZTKTileManager> manager, const TRect& area) {
+  if (!manager || manager.use_count() != 1 || int32_t(FManagers.size()) >= FLimit) return;
+  const TRect whole{0, 0, manager->Width(), manager->Height()};
+  const TRect inside = IntersectRect(area, whole);
+  if (!inside.IsEmpty())
+    for (int32_t tile : TilesOf(inside, manager->Width())) manager->DetachTile(tile);
+  FManagers.push_back(std::move(manager));
+}
+
 void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataItemContent content, const TRect& area) {
+  PushArea(layer, content, area, nullptr);
+}
+
+void THistoryItemPixelLayerDataData::PushArea(const TPixelLayer* layer, TPixelDataItemContent content,
+                                              const TRect& area, TPixelDataSpares* spares) {
   if (!IsRecordable(layer)) {
     TPixelLayerDataLog::Warning("Invalid layer pushed");
     return;
@@ -109,7 +133,9 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataIt
     item.ColorFormat = bitmap.ColorFormat();
     // Tiles the layer never filled stay out of the record: recording an untouched layer
     // costs no pixel memory, and undo hands them back to be filled on demand.
-    item.Data = std::make_shared<TZTKTileManager>(item.Width, item.Height, item.ColorFormat, TZTKTileSlots::Empty);
+    item.Data = spares != nullptr
+                    ? spares->Take(item.Width, item.Height, item.ColorFormat)
+                    : std::make_shared<TZTKTileManager>(item.Width, item.Height, item.ColorFormat, TZTKTileSlots::Empty);
     item.Data->MapFilledTiles(*bitmap.TileManager(), item.Area.Left, item.Area.Top, item.Area.Right,
                               item.Area.Bottom);
   }
@@ -184,6 +210,28 @@ void THistoryItemPixelLayerDataData::PushToSnapshot(const TPixelLayer* layer, TP
     item.Tiles.clear();
     item.Area = whole;
   }
+}
+
+bool THistoryItemPixelLayerDataData::PushForRedo(const TDocumentData& document, THistoryItemPixelLayerDataData& redo,
+                                                 TPixelDataSpares& spares) const {
+  if (!FPopDirections.Contains(TRestoreDirection::Back)) return true;
+  for (const auto& [key, item] : FItems) {
+    const TPixelLayer* layer = document.Layer().GetByID(key.first);
+    if (!IsRecordable(layer)) return false;
+    // The same tiles the snapshot would gain: what the pop changes, or the whole bitmap where
+    // the pop empties or resizes it.
+    redo.PushArea(layer, key.second, AreaChangedBy(*layer, item), &spares);
+  }
+  return true;
+}
+
+void THistoryItemPixelLayerDataData::ReleaseTo(TPixelDataSpares& spares) {
+  for (auto& [key, item] : FItems) {
+    // A record of a whole bitmap costs as much to empty as to free.
+    if (item.Tiles.empty() && item.Area != TRect{0, 0, item.Width, item.Height})
+      spares.Give(std::move(item.Data), item.Area);
+  }
+  FItems.clear();
 }
 
 bool THistoryItemPixelLayerDataData::Contains(int32_t layerID, TPixelDataItemContent content) const {

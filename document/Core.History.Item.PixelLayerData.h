@@ -35,6 +35,27 @@ struct TPixelDataItem {
   std::vector<int32_t> Tiles;
 };
 
+// Emptied managers of records that were popped and dropped, for the next record of the same
+// bitmap size: a manager's slot table costs time in proportion to the bitmap's area to make
+// and to free, far more than the few tiles a stroke's record shares.
+class TPixelDataSpares {
+public:
+  // Keeps at most limit managers.
+  explicit TPixelDataSpares(int32_t limit) : FLimit(limit) {}
+
+  // A manager of the size without tiles: a spare one, or a new one.
+  std::shared_ptr<TZTKTileManager> Take(int32_t width, int32_t height, TZTKColorFormat colorFormat);
+  // Keeps manager, which holds tiles only within area, emptied; managers beyond the limit or
+  // shared elsewhere are dropped.
+  void Give(std::shared_ptr<TZTKTileManager> manager, const TRect& area);
+  void Clear() { FManagers.clear(); }
+  int32_t Count() const { return int32_t(FManagers.size()); }
+
+private:
+  int32_t FLimit;
+  std::vector<std::shared_ptr<TZTKTileManager>> FManagers;
+};
+
 class THistoryItemPixelLayerDataData : public THistoryItemDirectedData {
 public:
   explicit THistoryItemPixelLayerDataData(THistoryItem& historyItem) : THistoryItemDirectedData(historyItem) {}
@@ -69,6 +90,13 @@ public:
   // the ones it lacks, so a redo puts back only what the undo steps touched.
   void PushToSnapshot(const TPixelLayer* layer, TPixelDataItemContent content, const TRect& area);
 
+  // Records into redo, before this item's undo pops, the tiles the pop is about to replace,
+  // so that popping redo afterwards brings them back. False (redo incomplete) where a layer
+  // this item pops is gone.
+  bool PushForRedo(const TDocumentData& document, THistoryItemPixelLayerDataData& redo, TPixelDataSpares& spares) const;
+  // Hands the managers of this item's records to spares and forgets the records.
+  void ReleaseTo(TPixelDataSpares& spares);
+
   bool Contains(int32_t layerID, TPixelDataItemContent content) const;
   // Whether a record answers to the combined number (see ToDataID).
   bool Contains(int32_t dataID) const;
@@ -80,6 +108,7 @@ public:
 private:
   using TKey = std::pair<int32_t, TPixelDataItemContent>;
 
+  void PushArea(const TPixelLayer* layer, TPixelDataItemContent content, const TRect& area, TPixelDataSpares* spares);
   void Add(const TKey& key, TPixelDataItem item, int32_t form);
   void Pop(TDocumentData& document, const TKey& key, const TPixelDataItem& item);
 

@@ -7,8 +7,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Pixels, with or without the active layer: what the redo of its own records can bring back.
+bool IsStroke(const THistoryItem& item) {
+  if (!item.HasData(THistoryItemData::PixelLayerData)) return false;
+  for (int32_t i = 0; i < HistoryItemDataCount; ++i) {
+    const auto kind = THistoryItemData(i);
+    if (kind != THistoryItemData::PixelLayerData && kind != THistoryItemData::ActiveLayer && item.HasData(kind))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 THistory::THistory(TDocumentData& document, int32_t itemsCount)
-    : FDocument(document), FEntries(std::max(itemsCount, 0)), FSnapshot(std::make_unique<THistoryItem>()) {}
+    : FDocument(document),
+      FEntries(std::max(itemsCount, 0)),
+      FSnapshot(std::make_unique<THistoryItem>()),
+      // Spares come only from redo records given back, so they never outnumber the entries
+      // that were undone at once.
+      FSpares(std::max(itemsCount, 0)) {}
 
 THistory::~THistory() = default;
 
@@ -19,6 +39,7 @@ THistoryEntry* THistory::Entries(int32_t index) const {
 
 void THistory::ResetEntries() {
   for (auto& entry : FEntries) entry.reset();
+  FSpares.Clear();
   FEntryIndex = -1;
   FEntryCount = 0;
 }
@@ -114,7 +135,21 @@ void THistory::RestoreEntry(int32_t index, THistoryItemRestoreOptions& options) 
   THistoryEntry* entry = FEntries[index].get();
   if (entry == nullptr || entry->HistoryItem() == nullptr) return;
   THistoryItem& item = *entry->HistoryItem();
+  ReleaseRedoItem(*entry);
+  // A stroke's redo maps back the tiles its undo replaces, and makes the layer active that
+  // was: the tiles are shared, not copied, and hold as much as the entry's own record held
+  // before the undo.
+  std::unique_ptr<THistoryItem> redo;
+  if (IsStroke(item)) {
+    redo = std::make_unique<THistoryItem>();
+    if (item.HasData(THistoryItemData::ActiveLayer) && FDocument.Layer().Active() != nullptr)
+      redo->ActiveLayer().Push(FDocument);
+    THistoryItemPixelLayerDataData& pixels = redo->PixelLayerData();
+    pixels.SetPopDirections({TRestoreDirection::Forward});
+    if (!item.PixelLayerData().PushForRedo(FDocument, pixels, FSpares)) redo.reset();
+  }
   item.Restore(FDocument, FSnapshot.get(), TRestoreDirection::Back);
+  entry->SetRedoItem(std::move(redo));
   options.Append(item.RestoreOptions());
 }
 
@@ -135,8 +170,43 @@ void THistory::StepBackTo(int32_t from, int32_t to, THistoryItemRestoreOptions& 
   FChangedArea = UnionArea(FChangedArea, options.Area);
 }
 
-void THistory::StepForwardTo(int32_t, int32_t to, THistoryItemRestoreOptions& options) {
+void THistory::ReleaseRedoItem(THistoryEntry& entry) {
+  if (THistoryItem* redo = entry.RedoItem()) redo->PixelLayerData().ReleaseTo(FSpares);
+  entry.SetRedoItem(nullptr);
+}
+
+bool THistory::CanRedoByItems(int32_t from, int32_t to) const {
+  for (int32_t i = from + 1; i <= to; ++i) {
+    const THistoryEntry* entry = FEntries[i].get();
+    if (entry == nullptr || (entry->HistoryItem() != nullptr && entry->RedoItem() == nullptr)) return false;
+  }
+  return true;
+}
+
+void THistory::RedoByItems(int32_t from, int32_t to, THistoryItemRestoreOptions& options) {
+  for (int32_t i = from + 1; i <= to; ++i) {
+    THistoryEntry& entry = *FEntries[i];
+    if (THistoryItem* redo = entry.RedoItem()) {
+      redo->Restore(FDocument, nullptr, TRestoreDirection::Forward);
+      options.Append(redo->RestoreOptions());
+    }
+    // The entry's tiles are the layer's again; its next undo records them anew.
+    ReleaseRedoItem(entry);
+    FEntryIndex = i;
+  }
+}
+
+void THistory::StepForwardTo(int32_t from, int32_t to, THistoryItemRestoreOptions& options) {
   TLog<THistory>::Info("Stepping forward");
+  // Several steps up to the newest state cost one restore of the snapshot.
+  const bool toNewest = to == FEntryCount - 1 && to - from > 1;
+  if (!toNewest && CanRedoByItems(from, to)) {
+    RedoByItems(from, to, options);
+    return;
+  }
+  // Entries up to the target are done again: tiles kept for their redo would only hold memory.
+  for (int32_t i = from + 1; i <= to; ++i)
+    if (FEntries[i]) ReleaseRedoItem(*FEntries[i]);
   FSnapshot->Restore(FDocument, nullptr, TRestoreDirection::Forward);
   options.Append(FSnapshot->RestoreOptions());
   options.Area = FChangedArea;

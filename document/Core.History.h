@@ -2,10 +2,13 @@
 // A document's undo history: a fixed number of entries with a current position. Whoever
 // changes the document opens an entry, records into its item the state of what it is about to
 // change, changes it and closes the entry. Undo restores the recorded states of the entries
-// stepped over; redo restores a snapshot of the newest state, gathered while undoing, and then
-// undoes down to the target, so every entry records only states from before its change. New
-// entries, clearing and every step are recorded in the document's change set.
+// stepped over. Undoing an entry that holds nothing but pixel records keeps the tiles it puts
+// back, which its redo maps again, as undo does; redo of any other entry restores a snapshot of
+// the newest state, gathered while undoing, and then undoes down to the target, so every entry
+// records only states from before its change. New entries, clearing and every step are
+// recorded in the document's change set.
 
+#include "document/Core.History.Item.PixelLayerData.h"
 #include "document/Core.History.Item.h"
 
 #include <QString>
@@ -44,6 +47,10 @@ public:
   // Null for the entries Start and Clear make.
   THistoryItem* HistoryItem() const { return FHistoryItem.get(); }
   void SetHistoryItem(std::unique_ptr<THistoryItem> value) { FHistoryItem = std::move(value); }
+  // While the entry is undone: the pixels its undo replaced, which its redo puts back. Null
+  // where the redo goes through the history's snapshot.
+  THistoryItem* RedoItem() const { return FRedoItem.get(); }
+  void SetRedoItem(std::unique_ptr<THistoryItem> value) { FRedoItem = std::move(value); }
   // For callers only; the history never reads it.
   bool Saved() const { return FSaved; }
   void SetSaved(bool value) { FSaved = value; }
@@ -52,6 +59,7 @@ private:
   QString FCaption;
   THistoryEntryKind FKind;
   std::unique_ptr<THistoryItem> FHistoryItem;
+  std::unique_ptr<THistoryItem> FRedoItem;
   bool FSaved = false;
 };
 
@@ -98,6 +106,9 @@ private:
   void StepBackTo(int32_t from, int32_t to, THistoryItemRestoreOptions& options);
   void StepForwardTo(int32_t from, int32_t to, THistoryItemRestoreOptions& options);
   void RestoreEntry(int32_t index, THistoryItemRestoreOptions& options);
+  bool CanRedoByItems(int32_t from, int32_t to) const;
+  void RedoByItems(int32_t from, int32_t to, THistoryItemRestoreOptions& options);
+  void ReleaseRedoItem(THistoryEntry& entry);
 
   TDocumentData& FDocument;
   std::vector<std::unique_ptr<THistoryEntry>> FEntries;
@@ -106,4 +117,5 @@ private:
   int32_t FUpdateCount = 0;
   std::unique_ptr<THistoryItem> FSnapshot;
   TRect FChangedArea;
+  TPixelDataSpares FSpares;
 };
