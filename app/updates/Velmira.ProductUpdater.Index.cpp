@@ -11,14 +11,14 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const QString& why) {
+[[noreturn]] void RefuseIndex(const QString& why) {
   throw EUpdateIndexError(QStringLiteral("The update index is damaged: %1.").arg(why));
 }
 
 QJsonValue Field(const QJsonObject& object, const QString& name, QJsonValue::Type type, const QString& where) {
   const QJsonValue value = object.value(name);
   if (value.type() != type)
-    Refuse(QStringLiteral("\"%1\" of %2 is missing or of the wrong type").arg(name, where));
+    RefuseIndex(QStringLiteral("\"%1\" of %2 is missing or of the wrong type").arg(name, where));
   return value;
 }
 
@@ -27,16 +27,16 @@ QJsonValue Field(const QJsonObject& object, const QString& name, QJsonValue::Typ
 int64_t WholeNumber(const QJsonValue& value, int64_t minimum, int64_t maximum, const QString& what) {
   const double number = value.toDouble();
   if (!std::isfinite(number) || std::floor(number) != number || number < double(minimum) || number > double(maximum))
-    Refuse(QStringLiteral("%1 is out of range").arg(what));
+    RefuseIndex(QStringLiteral("%1 is out of range").arg(what));
   return int64_t(number);
 }
 
 QByteArray Sha256FromHex(const QString& text, const QString& where) {
   if (text.size() != 64)
-    Refuse(QStringLiteral("the SHA-256 of %1 is not 64 hexadecimal digits").arg(where));
+    RefuseIndex(QStringLiteral("the SHA-256 of %1 is not 64 hexadecimal digits").arg(where));
   for (const QChar c : text)
     if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-      Refuse(QStringLiteral("the SHA-256 of %1 is not 64 hexadecimal digits").arg(where));
+      RefuseIndex(QStringLiteral("the SHA-256 of %1 is not 64 hexadecimal digits").arg(where));
   return QByteArray::fromHex(text.toLatin1());
 }
 
@@ -45,7 +45,7 @@ QUrl PackageUrl(const QString& text, const QString& where) {
   const QString scheme = url.scheme();
   if (!url.isValid() || url.isRelative() || url.host().isEmpty() ||
       (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-    Refuse(QStringLiteral("the address of %1 is not an http or https address").arg(where));
+    RefuseIndex(QStringLiteral("the address of %1 is not an http or https address").arg(where));
   return url;
 }
 
@@ -55,7 +55,7 @@ TUpdateIndexEntry ReadEntry(const QJsonObject& object, const QString& product) {
   const std::optional<TUpdateVersion> version =
       TUpdateVersion::Parse(Field(object, QStringLiteral("version"), QJsonValue::String, where).toString());
   if (!version)
-    Refuse(QStringLiteral("the version of %1 is not four numbers").arg(where));
+    RefuseIndex(QStringLiteral("the version of %1 is not four numbers").arg(where));
   entry.Version = *version;
   entry.Url = PackageUrl(Field(object, QStringLiteral("url"), QJsonValue::String, where).toString(), where);
   entry.Size = WholeNumber(Field(object, QStringLiteral("size"), QJsonValue::Double, where), 1,
@@ -64,10 +64,10 @@ TUpdateIndexEntry ReadEntry(const QJsonObject& object, const QString& product) {
   const QJsonValue changelog = object.value(QStringLiteral("changelog"));
   if (!changelog.isUndefined()) {
     if (!changelog.isString())
-      Refuse(QStringLiteral("the changelog of %1 is not text").arg(where));
+      RefuseIndex(QStringLiteral("the changelog of %1 is not text").arg(where));
     entry.Changelog = changelog.toString();
     if (entry.Changelog.size() > TUpdateIndex::MaximumChangelogLength)
-      Refuse(QStringLiteral("the changelog of %1 is too long").arg(where));
+      RefuseIndex(QStringLiteral("the changelog of %1 is too long").arg(where));
   }
   return entry;
 }
@@ -107,28 +107,28 @@ const TUpdateIndexEntry* TUpdateIndex::Find(const QString& product) const {
 
 TUpdateIndex ReadUpdateIndex(const QByteArray& bytes) {
   if (bytes.isEmpty())
-    Refuse(QStringLiteral("it is empty"));
+    RefuseIndex(QStringLiteral("it is empty"));
   if (bytes.size() > TUpdateIndex::MaximumBytes)
-    Refuse(QStringLiteral("it is longer than %1 bytes").arg(TUpdateIndex::MaximumBytes));
+    RefuseIndex(QStringLiteral("it is longer than %1 bytes").arg(TUpdateIndex::MaximumBytes));
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject())
-    Refuse(QStringLiteral("it is not a JSON object"));
+    RefuseIndex(QStringLiteral("it is not a JSON object"));
   const QJsonObject root = document.object();
   const QString where = QStringLiteral("the index");
   if (WholeNumber(Field(root, QStringLiteral("format"), QJsonValue::Double, where), 0, 1 << 30,
                   QStringLiteral("the format")) != TUpdateIndex::Format)
-    Refuse(QStringLiteral("its format is not %1").arg(TUpdateIndex::Format));
+    RefuseIndex(QStringLiteral("its format is not %1").arg(TUpdateIndex::Format));
   TUpdateIndex index;
   index.Issued = QDateTime::fromString(Field(root, QStringLiteral("issued"), QJsonValue::String, where).toString(),
                                        Qt::ISODate);
   if (!index.Issued.isValid())
-    Refuse(QStringLiteral("its date of issue is not an ISO 8601 date and time"));
+    RefuseIndex(QStringLiteral("its date of issue is not an ISO 8601 date and time"));
   index.Issued = index.Issued.toUTC();
   const QJsonObject products = Field(root, QStringLiteral("products"), QJsonValue::Object, where).toObject();
   for (auto it = products.begin(); it != products.end(); ++it) {
     if (!it.value().isObject())
-      Refuse(QStringLiteral("product \"%1\" is not an object").arg(it.key()));
+      RefuseIndex(QStringLiteral("product \"%1\" is not an object").arg(it.key()));
     index.Products.emplace(it.key(), ReadEntry(it.value().toObject(), it.key()));
   }
   return index;
