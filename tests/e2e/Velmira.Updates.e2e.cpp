@@ -77,13 +77,31 @@ TUpdateAvailableForm* UpdateWindow() {
   return nullptr;
 }
 
+// Help > Check for Updates..., again until the update window shows; answer looks at the window and
+// names the button the case clicks in it.
+TRoadStep CheckForUpdatesStep(const char* name, std::function<QPushButton*(TUpdateAvailableForm*)> answer) {
+  return {name, [] { Click("MenuHelpCheckForUpdates"); },
+          [answer] {
+            TUpdateAvailableForm* window = UpdateWindow();
+            if (!window)
+              return false;
+            QPushButton* button = answer(window);
+            QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+            return true;
+          },
+          [] {
+            if (Unlocked())
+              Click("MenuHelpCheckForUpdates");
+          },
+          5000, 60000};
+}
+
 [[noreturn]] void RunAskThenCheck(const TRoot& root) {
   root.Apply();
   TWebClient::SetLoopbackHttpAllowed(true);
   LoopbackHttp::TServer server;
   UpdateSigning::TSigner signer;
   ServeUpdate(root, server, signer, Package);
-
 
   bool quietAfterNo = false, notesShown = false, nothingFetched = false;
   qsizetype before = 0;
@@ -99,23 +117,14 @@ TUpdateAvailableForm* UpdateWindow() {
                         value(TPreferencesEntry::UpdateConsentAsked) == TVariantValue(true);
          return true;
        }},
-      {"Help > Check for Updates...", [] { Click("MenuHelpCheckForUpdates"); },
-       [&] {
-         TUpdateAvailableForm* window = UpdateWindow();
-         if (!window)
-           return false;
-         const QString shown = window->ReleaseNotesViewer->Content()->Label()->PlainText();
-         std::fprintf(stderr, "notes: %s\n", qPrintable(shown));
-         notesShown = shown == QStringLiteral("\u2714 New brush\u2028<script>alert(1)</script>");
-         before = server.Requests().size();
-         QTimer::singleShot(0, window, [window] { QTest::mouseClick(window->LaterBtn, Qt::LeftButton); });
-         return true;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuHelpCheckForUpdates");
-       },
-       5000, 60000},
+      CheckForUpdatesStep("Help > Check for Updates...",
+                          [&](TUpdateAvailableForm* window) {
+                            const QString shown = window->ReleaseNotesViewer->Content()->Label()->PlainText();
+                            std::fprintf(stderr, "notes: %s\n", qPrintable(shown));
+                            notesShown = shown == QStringLiteral("\u2714 New brush\u2028<script>alert(1)</script>");
+                            before = server.Requests().size();
+                            return window->LaterBtn;
+                          }),
       {"Later fetches nothing", {},
        [&] {
          if (UpdateWindow() || !Unlocked())
@@ -183,19 +192,8 @@ struct TInstallation {
   const QString question = QString::fromLatin1(TUpdateConsentMessage::Question).left(60);
   const std::vector<TRoadStep> steps{
       {"the first start asks", {}, [&] { return AnswerMessage(question, ModalResult::No); }, {}, 3000, 120000, true},
-      {"Help > Check for Updates... and Install", [] { Click("MenuHelpCheckForUpdates"); },
-       [&] {
-         TUpdateAvailableForm* window = UpdateWindow();
-         if (!window)
-           return false;
-         QTimer::singleShot(0, window, [window] { QTest::mouseClick(window->InstallBtn, Qt::LeftButton); });
-         return true;
-       },
-       [] {
-         if (Unlocked())
-           Click("MenuHelpCheckForUpdates");
-       },
-       5000, 60000},
+      CheckForUpdatesStep("Help > Check for Updates... and Install",
+                          [](TUpdateAvailableForm* window) { return window->InstallBtn; }),
       {"the program closes for the installer", {},
        [&] {
          // Until this process ends, the helper only waits.
