@@ -76,6 +76,9 @@ int64_t TProductUpdaterInstaller::Start(const QString& helper, int descriptor, c
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, handed, PackageDescriptor);
+  // Also those left inheritable (a pipe of a parent process, a plug-in's file): a pipe's reader
+  // would otherwise wait for the helper too.
+  posix_spawn_file_actions_addclosefrom_np(&actions, PackageDescriptor + 1);
   const QByteArray program = QFile::encodeName(helper);
   std::vector<QByteArray> arguments{program,
                                     QByteArrayLiteral("--package-fd=") + QByteArray::number(PackageDescriptor),
@@ -97,8 +100,22 @@ int64_t TProductUpdaterInstaller::Start(const QString& helper, int descriptor, c
   return pid;
 }
 
+namespace {
+QString& NamedInstallationFolder() {
+  static QString folder;
+  return folder;
+}
+} // namespace
+
+void TProductUpdaterInstaller::SetInstallationFolder(const QString& folder) { NamedInstallationFolder() = folder; }
+
+QString TProductUpdaterInstaller::InstallationFolder() {
+  const QString& named = NamedInstallationFolder();
+  return named.isEmpty() ? QCoreApplication::applicationDirPath() : named;
+}
+
 TRUPResultOrError<TRUPUpdateResult> TProductUpdaterInstaller::HandOver(int descriptor, const QString& fileName) {
-  const QString folder = QCoreApplication::applicationDirPath();
+  const QString folder = InstallationFolder();
   const QString helper = QDir(folder).filePath(ImageName);
   if (folder.isEmpty() || !QFileInfo(helper).isExecutable()) {
     TInstallerLog::Warning("No update installer beside the program");

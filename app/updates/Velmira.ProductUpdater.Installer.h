@@ -50,4 +50,9 @@ struct TProductUpdaterInstaller {
   // the program, which replaces the program's folder once this process ended. Unsupported
   // without a helper; SuccessFinalizePending once it was started.
   static TRUPResultOrError<TRUPUpdateResult> HandOver(int descriptor, const QString& fileName);
+
+  // The installation HandOver replaces: the program's own folder, unless a test that runs the
+  // program inside its own process names a copy of it (empty: the program's folder again).
+  static void SetInstallationFolder(const QString& folder);
+  static QString InstallationFolder();
 };

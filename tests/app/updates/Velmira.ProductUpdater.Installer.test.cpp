@@ -2,6 +2,7 @@
 
 #include "engine/base/ZTK.Logger.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -92,6 +93,19 @@ TEST(UpdateInstaller, WaitingEndsWithTheInstallersLockItsEndOrTheTimeout) {
   EXPECT_EQ(TProductUpdaterInstaller::PollInterval, std::chrono::milliseconds(100));
   EXPECT_EQ(TProductUpdaterInstaller::ImageName, QStringLiteral("velmira-update"));
   EXPECT_EQ(TProductUpdaterInstaller::LockName, QStringLiteral("VelmiraUpdateInstaller.lock"));
+}
+
+// A named installation is the one handed over, never the folder of the running program (where
+// the build keeps a real helper beside the tests).
+TEST(UpdateInstaller, HandsOverTheNamedInstallationOnly) {
+  QTemporaryDir installation;
+  ASSERT_TRUE(installation.isValid());
+  TProductUpdaterInstaller::SetInstallationFolder(installation.path());
+  EXPECT_EQ(TProductUpdaterInstaller::InstallationFolder(), installation.path());
+  const auto result = TProductUpdaterInstaller::HandOver(-1, QStringLiteral("program.zip"));
+  TProductUpdaterInstaller::SetInstallationFolder({});
+  EXPECT_EQ(result.Error, TRUPError::Unsupported);
+  EXPECT_EQ(TProductUpdaterInstaller::InstallationFolder(), QCoreApplication::applicationDirPath());
 }
 
 } // namespace InstallerTests
