@@ -51,11 +51,10 @@ public:
   virtual void SetPopupHandler(TPluginClickHandler handler) = 0;
 };
 
-class IPluginButton : public IPluginControl {
+// What most kinds share: a place, a size, enabled and visible states. A radio group lays its
+// options out again on SetSize; a label's SetSize ends its automatic width.
+class IPluginWidgetControl : public IPluginControl {
 public:
-  virtual void SetCaption(const QString& text) = 0;
-  virtual QString GetCaption() = 0;
-  virtual void SetModalResult(TPluginModalResult result) = 0;
   virtual void SetLocation(QPoint point) = 0;
   virtual QPoint GetLocation() = 0;
   virtual void SetSize(QSize size) = 0;
@@ -64,6 +63,13 @@ public:
   virtual bool GetEnabled() = 0;
   virtual void SetVisible(bool value) = 0;
   virtual bool GetVisible() = 0;
+};
+
+class IPluginButton : public IPluginWidgetControl {
+public:
+  virtual void SetCaption(const QString& text) = 0;
+  virtual QString GetCaption() = 0;
+  virtual void SetModalResult(TPluginModalResult result) = 0;
   virtual void SetClickHandler(TPluginClickHandler handler) = 0;
   virtual void SetKeyHandler(TPluginKeyHandler handler) = 0;
 };
@@ -98,16 +104,8 @@ class IPluginRadioButton : public IPluginCheckControl {};
 // A slider for a whole number. The changed handler runs when the value changes: on the user's
 // input (main thread) and on a SetValue or SetRange that changes it (on the caller's thread,
 // before the call returns).
-class IPluginTrackbarControl : public IPluginControl {
+class IPluginTrackbarControl : public IPluginWidgetControl {
 public:
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   // Kept within the range.
   virtual void SetValue(int32_t value) = 0;
   virtual int32_t GetValue() = 0;
@@ -125,17 +123,9 @@ class IPluginTrackbarEdit : public IPluginTrackbarControl {};
 // A number field with a drop-down slider. Its value and range pass as 32-bit floats; the
 // changed handler runs as a slider's does.
 enum class TPluginSpinValueType : int32_t { Integer = 0, Float = 1 };
-class IPluginSpinEdit : public IPluginControl {
+class IPluginSpinEdit : public IPluginWidgetControl {
 public:
   virtual void SetValueType(TPluginSpinValueType type) = 0;
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   // Kept within the range; a whole-number field rounds.
   virtual void SetValue(float value) = 0;
   virtual float GetValue() = 0;
@@ -145,16 +135,8 @@ public:
 
 // A round dial for an angle in degrees. Angles are read back above 0 and up to 360; the range
 // only places the dial's first angle. The changed handler runs as a slider's does.
-class IPluginAngleEdit : public IPluginControl {
+class IPluginAngleEdit : public IPluginWidgetControl {
 public:
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   virtual void SetValue(float degrees) = 0;
   virtual float GetValue() = 0;
   virtual void SetMin(double value) = 0;
@@ -164,18 +146,10 @@ public:
 
 // A colour swatch (ARGB). A click lets the user pick a colour in the program's colour dialog;
 // each confirmed pick calls the changed handler, on the main thread. SetColor calls nothing.
-class IPluginColorPanel : public IPluginControl {
+class IPluginColorPanel : public IPluginWidgetControl {
 public:
   virtual void SetColor(uint32_t color) = 0;
   virtual uint32_t GetColor() = 0;
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
 };
 
@@ -252,16 +226,8 @@ public:
 // the dialog's shared picture list. The changed handler runs when the selection changes: on
 // the user's click (main thread) and on an entry that changes it (the caller's thread).
 enum class TPluginListViewStyle : uint8_t { Icon, SmallIcon, List, Report };
-class IPluginListView : public IPluginControl {
+class IPluginListView : public IPluginWidgetControl {
 public:
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   // Every item's cell.
   virtual void SetItemSize(QSize size) = 0;
   // -1 when none is selected.
@@ -286,16 +252,8 @@ public:
 // A drop-down list of texts. The changed handler runs when the selection changes: on the
 // user's choice (main thread) and on a SetItemIndex that changes it (on the caller's thread,
 // before the call returns).
-class IPluginCombobox : public IPluginControl {
+class IPluginCombobox : public IPluginWidgetControl {
 public:
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
   // -1 selects nothing; raises for an index outside -1 .. count - 1.
   virtual void SetItemIndex(int32_t index) = 0;
   virtual int32_t GetItemIndex() = 0;
@@ -352,20 +310,6 @@ public:
   // Opens on a right click over the preview; null changes nothing.
   virtual void SetPopupMenu(const std::shared_ptr<IPluginPopupMenu>& menu) = 0;
   virtual void SetChangedHandler(TPluginClickHandler handler) = 0;
-};
-
-// What the kinds below share: a place, a size, enabled and visible states. A radio group lays its
-// options out again on SetSize; a label's SetSize ends its automatic width.
-class IPluginWidgetControl : public IPluginControl {
-public:
-  virtual void SetLocation(QPoint point) = 0;
-  virtual QPoint GetLocation() = 0;
-  virtual void SetSize(QSize size) = 0;
-  virtual QSize GetSize() = 0;
-  virtual void SetEnabled(bool value) = 0;
-  virtual bool GetEnabled() = 0;
-  virtual void SetVisible(bool value) = 0;
-  virtual bool GetVisible() = 0;
 };
 
 // A frame or single line that groups controls visually; the sides drawn are a set.
