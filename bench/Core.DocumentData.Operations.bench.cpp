@@ -3,7 +3,8 @@
 // bitmaps, pixman's bilinear affine transform (to the free turn) and a plain blocked transpose
 // of flat bytes (to the quarter turn); and the deskew of a 5000 x 7000 page at 20 degrees.
 // Each case runs once: the operations change the document they work on. The peers run first;
-// the free turn prints its ratio to pixman's.
+// the free turn prints its ratio to pixman's, on the engine's pool and held to one thread as
+// pixman runs.
 
 #include "bench/Core.Bitmap.BenchImages.h"
 #include "bench/ZTK.BenchPeer.h"
@@ -20,6 +21,8 @@
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>
+
+#include <oneapi/tbb/global_control.h>
 
 #include <pixman.h>
 
@@ -110,10 +113,15 @@ void BM_RotateCW90(benchmark::State& state) {
   RunOnce(state, [](TDocumentData& doc) { return TDocumentDataRotator(doc).Rotate(TBitmapRotateAngle::CW90); });
 }
 
-void BM_FreeRotateLinear(benchmark::State& state) {
-  RunOnce(state, [](TDocumentData& doc) {
-    return TDocumentDataFreeRotator(doc).FreeRotate(kFreeAngle, TBitmapTransformQuality::Linear, TColorRGB8{});
-  }, "free turn");
+bool FreeTurn(TDocumentData& doc) {
+  return TDocumentDataFreeRotator(doc).FreeRotate(kFreeAngle, TBitmapTransformQuality::Linear, TColorRGB8{});
+}
+
+void BM_FreeRotateLinear(benchmark::State& state) { RunOnce(state, FreeTurn, "free turn"); }
+
+void BM_FreeRotateLinearOneThread(benchmark::State& state) {
+  const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 1);
+  RunOnce(state, FreeTurn, "free turn");
 }
 
 // The same turn of every layer's bytes through pixman, one flat bitmap after the other.
@@ -218,5 +226,6 @@ BENCHMARK(BM_RotateCW90)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealT
 BENCHMARK(BM_BlockedTranspose)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PixmanBilinearAffine)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_FreeRotateLinear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FreeRotateLinearOneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeskewPage)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeskewEstimateOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
