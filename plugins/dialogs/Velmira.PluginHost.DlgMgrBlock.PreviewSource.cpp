@@ -2,6 +2,7 @@
 
 #include "core/base/Core.Exception.h"
 #include "engine/composite/ZTK.ColorConversion.h"
+#include "engine/composite/ZTK.CompositeAVX2.h"
 #include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Session.h"
 
 #include <algorithm>
@@ -51,9 +52,40 @@ void RGB8Row(const uint8_t* in, uint8_t* out, int32_t n) {
   }
 }
 
+// Eight pixels of three or four 16-bit channels at a time, each channel narrowed as the
+// engine's table does, alpha 255 for three; answers how many pixels it did.
+template <int Channels>
+[[gnu::target("avx2")]] int32_t Channels16RowAVX2(const uint8_t* in, uint8_t* out, int32_t n) {
+  int32_t x = 0;
+  for (; x + 8 <= n; x += 8, in += 16 * Channels, out += 32) {
+    if constexpr (Channels == 4) {
+      Store32Bytes(out, NarrowPixels16To8(in));
+    } else {
+      // 24 channels: 16 from the first 32 bytes, 8 from the next 16, packed in order into
+      // the low 24 bytes, then spread to four bytes a pixel as packed RGB8 pixels are.
+      const __m256i first = NarrowChannels16To8(Load32Bytes(in));
+      const __m256i rest =
+          NarrowChannels16To8(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 32))));
+      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, rest), 0xD8);
+      const __m256i lanes = _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5));
+      const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
+                                              5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+      Store32Bytes(out, _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(int(0xFF000000))));
+    }
+  }
+  return x;
+}
+
 // One table lookup a channel; each pixel is stored as one 32-bit word, bytes B, G, R, A.
 template <int Channels>
 void Channels16Row(const uint8_t* in, uint8_t* out, int32_t n) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    const int32_t done = Channels16RowAVX2<Channels>(in, out, n);
+    in += std::size_t(done) * 2 * Channels;
+    out += std::size_t(done) * 4;
+    n -= done;
+  }
   const uint8_t* table = Channel16To8.data();
   for (int32_t x = 0; x < n; ++x, in += 2 * Channels, out += 4) {
     uint16_t v[Channels];

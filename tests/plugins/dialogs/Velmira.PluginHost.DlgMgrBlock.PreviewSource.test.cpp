@@ -349,17 +349,31 @@ TEST_F(PluginDlgMgrPreviewPanel, FlattenModesOptionsAndTheZoomablePanel) {
   EXPECT_EQ(Errors("{TPluginDlgMgrPreviewPanelBlockFactory} PreviewInit: "), 1);
 }
 
-// Every 16-bit value, damaged ones above 32768 included, narrows as the engine's table says.
+// Every 16-bit value, damaged ones above 32768 included, narrows as the engine's table says,
+// in every channel of the grey, RGB and RGBA rows; a width that is no multiple of eight
+// takes the last pixels one by one.
 TEST_F(PluginPreviewSource, SixteenBitChannelsNarrowAsTheEnginesTable) {
-  TFakeData grey = MakeData(65536, 1, PLUGIN_FORMAT_GRAY16, 2);
-  for (uint32_t v = 0; v < 65536; ++v) {
-    const uint16_t value = uint16_t(v);
-    std::memcpy(grey.Pixels.data() + 2 * v, &value, 2);
+  for (const auto& [format, channels] : std::vector<std::pair<int32_t, int>>{
+           {PLUGIN_FORMAT_GRAY16, 1}, {PLUGIN_FORMAT_RGB16, 3}, {PLUGIN_FORMAT_RGBA16, 4}}) {
+    // Channel c of pixel x holds value x + 4099·c, so every value meets every channel.
+    constexpr int32_t width = 65536 + 5;
+    TFakeData data = MakeData(width, 1, format, 2 * channels);
+    auto value = [](int32_t x, int c) { return uint16_t((x + 4099 * c) & 0xFFFF); };
+    for (int32_t x = 0; x < width; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const uint16_t v = value(x, c);
+        std::memcpy(data.Pixels.data() + 2 * (std::size_t(x) * channels + c), &v, 2);
+      }
+    std::vector<uint8_t> row(4 * std::size_t(width));
+    TPluginPreviewSource::GetRowRGBA(&data, 0, row.data());
+    int wrong = 0;
+    for (int32_t x = 0; x < width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const uint8_t expected = channels == 1 ? (c == 3 ? 255 : Channel16To8[value(x, 0)])
+                                 : c < channels ? Channel16To8[value(x, c)]
+                                                : 255;
+        wrong += row[4 * std::size_t(x) + c] != expected;
+      }
+    EXPECT_EQ(wrong, 0) << format;
   }
-  std::vector<uint8_t> row(4 * 65536);
-  TPluginPreviewSource::GetRowRGBA(&grey, 0, row.data());
-  int wrong = 0;
-  for (uint32_t v = 0; v < 65536; ++v)
-    wrong += row[4 * v] != Channel16To8[v] || row[4 * v + 2] != Channel16To8[v] || row[4 * v + 3] != 255;
-  EXPECT_EQ(wrong, 0);
 }
