@@ -2,7 +2,10 @@
 // (signed index fetched and verified, the package written to a 0600 file while its SHA-256 is
 // taken, kept only when size and hash match) against a plain QNetworkAccessManager download of
 // the same bytes into a file, alternately in the same run; "ratio" is the checked download's
-// time over the plain one's.
+// time over the plain one's. The bound beside them is the plain download that also does what a
+// trusted package needs and the plain one leaves out: the SHA-256 of every piece on the way and
+// the file's data on the disk at the end (fdatasync); "vs_bound" is its time over the checked
+// download's (> 1 would be faster than the bound).
 
 #include "app/services/Velmira.WebClient.h"
 #include "app/updates/Velmira.ProductUpdater.RUPLibrary.h"
@@ -21,8 +24,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <random>
 
@@ -85,20 +91,33 @@ void CheckedDownload(const TDownloadFixture& fixture) {
     std::abort();
 }
 
-void PlainDownload(const TDownloadFixture& fixture) {
+// Plain: the bytes into a file as they come. Bound: also each piece through SHA-256 and the
+// file's data synced at the end.
+void PlainDownload(const TDownloadFixture& fixture, bool bound = false) {
   QNetworkAccessManager manager;
   QFile file(fixture.Folder.filePath(QStringLiteral("plain.zip")));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     std::abort();
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) != 1)
+    std::abort();
+  const auto take = [&](const QByteArray& piece) {
+    if (bound)
+      EVP_DigestUpdate(hash.get(), piece.constData(), size_t(piece.size()));
+    file.write(piece);
+  };
   QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(fixture.Server.Base(QStringLiteral("/files/program.zip")))));
   QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::readyRead, [&] { file.write(reply->readAll()); });
+  QObject::connect(reply, &QNetworkReply::readyRead, [&] { take(reply->readAll()); });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   loop.exec();
-  file.write(reply->readAll());
+  take(reply->readAll());
   const bool whole = reply->error() == QNetworkReply::NoError && file.size() == PackageSize;
   reply->deleteLater();
-  if (!whole)
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (!whole || EVP_DigestFinal_ex(hash.get(), digest, &size) != 1 ||
+      (bound && (!file.flush() || ::fdatasync(file.handle()) != 0)))
     std::abort();
 }
 
@@ -106,19 +125,24 @@ double Seconds(std::chrono::steady_clock::duration duration) { return std::chron
 
 void BM_CheckedDownloadAgainstPlain(benchmark::State& state) {
   TDownloadFixture& fixture = DownloadFixture();
-  double checkedSeconds = 0, plainSeconds = 0;
+  double checkedSeconds = 0, plainSeconds = 0, boundSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     CheckedDownload(fixture);
     const auto checkedAt = std::chrono::steady_clock::now();
     PlainDownload(fixture);
     const auto plainAt = std::chrono::steady_clock::now();
+    PlainDownload(fixture, true);
+    const auto boundAt = std::chrono::steady_clock::now();
     state.SetIterationTime(Seconds(checkedAt - start));
     checkedSeconds += Seconds(checkedAt - start);
     plainSeconds += Seconds(plainAt - checkedAt);
+    boundSeconds += Seconds(boundAt - plainAt);
   }
   state.counters["plain_ms"] = plainSeconds * 1e3 / double(state.iterations());
+  state.counters["bound_ms"] = boundSeconds * 1e3 / double(state.iterations());
   state.counters["ratio"] = checkedSeconds / plainSeconds;
+  state.counters["vs_bound"] = boundSeconds / checkedSeconds;
   state.SetBytesProcessed(state.iterations() * PackageSize);
 }
 
