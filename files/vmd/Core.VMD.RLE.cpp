@@ -40,12 +40,12 @@ void TRLEDecoder::Encode(const uint8_t* source, uint8_t* dest, uint32_t count, u
   }
 }
 
-bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
-                         int32_t maxSize) const {
-  if (FColorDepth != 8 && FColorDepth != 15 && FColorDepth != 16 && FColorDepth != 24 && FColorDepth != 32)
-    return false;
-  const int64_t unit = UnitSize();
-  const bool stopWhenFull = FColorDepth == 8 || FColorDepth == 24;
+namespace {
+// The packet walk of Decode; without Store it only checks that the packets fit.
+template <bool Store>
+bool WalkPackets(uint32_t colorDepth, int64_t unit, const uint8_t*& source, uint8_t* dest, int32_t packedSize,
+                 int32_t unpackedSize, int32_t maxSize) {
+  const bool stopWhenFull = colorDepth == 8 || colorDepth == 24;
   const uint8_t* in = source;
   const uint8_t* end = source + (packedSize > 0 ? packedSize : 0);
   uint8_t* out = dest;
@@ -69,18 +69,21 @@ bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSi
         ok = false;
         break;
       }
-      for (int64_t k = 0; k < n; ++k)
-        std::memcpy(out + k * unit, in + 1, size_t(unit));
+      if constexpr (Store)
+        for (int64_t k = 0; k < n; ++k)
+          std::memcpy(out + k * unit, in + 1, size_t(unit));
       in += 1 + unit;
     } else {
       if (end - in < 1 + bytes) {
         ok = false;
         break;
       }
-      std::memcpy(out, in + 1, size_t(bytes));
+      if constexpr (Store)
+        std::memcpy(out, in + 1, size_t(bytes));
       in += 1 + bytes;
     }
-    out += bytes;
+    if constexpr (Store)
+      out += bytes;
     remaining -= n;
     capacity -= bytes;
     if (stopWhenFull && capacity == 0)
@@ -88,4 +91,18 @@ bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSi
   }
   source = in;
   return ok;
+}
+
+bool KnownDepth(uint32_t depth) { return depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32; }
+}  // namespace
+
+bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
+                         int32_t maxSize) const {
+  return KnownDepth(FColorDepth) &&
+         WalkPackets<true>(FColorDepth, UnitSize(), source, dest, packedSize, unpackedSize, maxSize);
+}
+
+bool TRLEDecoder::Decodes(const uint8_t* source, int32_t packedSize, int32_t unpackedSize, int32_t maxSize) const {
+  return KnownDepth(FColorDepth) &&
+         WalkPackets<false>(FColorDepth, UnitSize(), source, nullptr, packedSize, unpackedSize, maxSize);
 }
