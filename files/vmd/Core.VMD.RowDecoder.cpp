@@ -75,7 +75,9 @@ public:
       return false;
     const int64_t take = std::min(left, std::max(missing, ReadBytes));
     if (FEnd + take > FCapacity) {
-      const int64_t capacity = std::max(FEnd + take, std::min(2 * FCapacity, FEnd + left));
+      // Room for a whole piece at once where the stream has it, so that a piece is not copied
+      // again as it grows.
+      const int64_t capacity = std::max(FEnd + take, std::min(std::max(2 * FCapacity, PieceBytes + ReadBytes), FEnd + left));
       auto data = std::make_unique_for_overwrite<uint8_t[]>(size_t(capacity));
       if (FEnd > 0)
         std::memcpy(data.get(), FData.get(), size_t(FEnd));
