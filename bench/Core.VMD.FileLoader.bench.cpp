@@ -118,22 +118,7 @@ void BM_PngDecode(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     for (const std::vector<uint8_t>& encoded : fixture.Png) {
-      png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-      png_infop info = png_create_info_struct(png);
-      struct TSource {
-        const std::vector<uint8_t>* Data;
-        size_t At;
-      } source{&encoded, 0};
-      png_set_read_fn(png, &source, [](png_structp p, png_bytep data, png_size_t length) {
-        auto* from = static_cast<TSource*>(png_get_io_ptr(p));
-        std::memcpy(data, from->Data->data() + from->At, length);
-        from->At += length;
-      });
-      png_read_info(png, info);
-      png_set_bgr(png);
-      for (int32_t y = 0; y < Side; ++y)
-        png_read_row(png, pixels.data() + y * RowBytes, nullptr);
-      png_destroy_read_struct(&png, &info, nullptr);
+      PngDecodeRows(encoded, false, Side, size_t(RowBytes), pixels.data());
       benchmark::DoNotOptimize(pixels.data());
     }
     PngSeconds = Seconds(std::chrono::steady_clock::now() - start);

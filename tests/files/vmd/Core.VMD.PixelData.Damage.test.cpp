@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace PixelDataDamageTests {
@@ -177,12 +179,20 @@ TEST_F(VMDPixelDataDamage, RefusedCountKeepsTheBandsAboveIt) {
 // file: the first layer is read, the cut one gets the format's default and a warning.
 class VMDCutLayerBlock : public VMDVersion5 {
 protected:
+  // Three painted layers, their pixels in saved, and where the second layer's block lies.
   QByteArray ThreeLayers() {
     NewDocument(300, 200);
     for (uint32_t seed : {3u, 5u, 9u})
       Paint(AddPixel(300, 200)->Pixel(), seed);
-    return Write(*Doc);
+    for (int32_t i = 0; i < 3; ++i)
+      saved.push_back(Pixels(Layers().GetLayer(i)->Pixel()));
+    const QByteArray file = Write(*Doc);
+    std::tie(at, size) = Find(file, 1008, 1);
+    EXPECT_GT(at, 0);
+    return file;
   }
+  std::vector<std::vector<uint8_t>> saved;
+  qsizetype at = -1, size = 0;
   // The offset and size of the index-th block with the id.
   static std::pair<qsizetype, qsizetype> Find(const QByteArray& file, uint32_t id, int index) {
     qsizetype at = 24;
@@ -200,10 +210,6 @@ protected:
 
 TEST_F(VMDCutLayerBlock, FileEndingInsideALayerBlockKeepsTheLayersBeforeIt) {
   const QByteArray file = ThreeLayers();
-  std::vector<std::vector<uint8_t>> saved;
-  for (int32_t i = 0; i < 3; ++i)
-    saved.push_back(Pixels(Layers().GetLayer(i)->Pixel()));
-  const auto [at, size] = Find(file, 1008, 1);
   ASSERT_GT(at, 0);
   TMemoryStream stream(file.left(at + 8 + size / 2));
   TFileLoader loader(QString(), AllReaderOptions);
@@ -224,10 +230,6 @@ TEST_F(VMDCutLayerBlock, FileEndingInsideALayerBlockKeepsTheLayersBeforeIt) {
 
 TEST_F(VMDCutLayerBlock, ShortLayerBlockInsideTheFileGivesTheDefaultAndTheRestIsRead) {
   const QByteArray file = ThreeLayers();
-  std::vector<std::vector<uint8_t>> saved;
-  for (int32_t i = 0; i < 3; ++i)
-    saved.push_back(Pixels(Layers().GetLayer(i)->Pixel()));
-  const auto [at, size] = Find(file, 1008, 1);
   ASSERT_GT(at, 0);
   // The block loses its second half and says so in its size.
   const qsizetype kept = size / 2;
