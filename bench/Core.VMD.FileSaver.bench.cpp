@@ -151,26 +151,9 @@ void BM_PngDecode(benchmark::State& state) {
   TFixture& fixture = Fixture(Sixteen(state), Pattern(state));
   const std::vector<uint8_t> encoded = PngEncode(fixture.FirstLayer, fixture.Sixteen);
   std::vector<uint8_t> pixels(fixture.FirstLayer.size());
+  const size_t rowSize = size_t(Side) * (fixture.Sixteen ? 8 : 4);
   for (auto _ : state) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    struct TSource {
-      const std::vector<uint8_t>* Data;
-      size_t At;
-    } source{&encoded, 0};
-    png_set_read_fn(png, &source, [](png_structp p, png_bytep data, png_size_t length) {
-      auto* from = static_cast<TSource*>(png_get_io_ptr(p));
-      std::memcpy(data, from->Data->data() + from->At, length);
-      from->At += length;
-    });
-    png_read_info(png, info);
-    png_set_bgr(png);
-    if (fixture.Sixteen)
-      png_set_swap(png);
-    const size_t rowSize = size_t(Side) * (fixture.Sixteen ? 8 : 4);
-    for (int32_t y = 0; y < Side; ++y)
-      png_read_row(png, pixels.data() + y * rowSize, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
+    PngDecodeRows(encoded, fixture.Sixteen, Side, rowSize, pixels.data());
     benchmark::DoNotOptimize(pixels.data());
   }
   state.SetBytesProcessed(state.iterations() * int64_t(fixture.FirstLayer.size()));

@@ -9,6 +9,7 @@
 #include "files/vmd/Core.VMD.Block.h"
 #include "files/vmd/Core.VMD.Codes.h"
 #include "files/vmd/Core.VMD.RLE.h"
+#include "files/vmd/Core.VMD.RowDecoder.h"
 
 #include <QtEndian>
 
@@ -24,13 +25,6 @@
 #include <vector>
 
 namespace {
-// Rows are handed to the pool in bands of about this many raw bytes.
-constexpr int64_t BandBytes = 4 << 20;
-
-int32_t BandRows(int64_t rowSize, int32_t height) {
-  return int32_t(std::clamp<int64_t>(BandBytes / std::max<int64_t>(rowSize, 1), 1, std::max(height, 1)));
-}
-
 // Every zlib stream inflates alike, so how a row is deflated is the writer's own choice:
 // readers of any version open the rows whatever the settings. A probe deflates the row's
 // first bytes at the fastest level and picks the coding from what it saved:
@@ -47,19 +41,15 @@ constexpr uLong NoisePercent = 10;
 
 enum TDeflateKind { DeflateFast, DeflateRows, DeflateHuffman, DeflateKinds };
 
-// Deflate and inflate states per thread, reset per row: setting a state up costs more than
-// coding a short row.
+// Deflate states per thread, reset per row: setting a state up costs more than coding a
+// short row.
 struct TZStreams {
   z_stream Deflate[DeflateKinds]{};
-  z_stream Inflate{};
   bool HasDeflate[DeflateKinds]{};
-  bool HasInflate = false;
   ~TZStreams() {
     for (int kind = 0; kind < DeflateKinds; ++kind)
       if (HasDeflate[kind])
         deflateEnd(&Deflate[kind]);
-    if (HasInflate)
-      inflateEnd(&Inflate);
   }
 };
 
@@ -90,32 +80,12 @@ uLong DeflateWith(TDeflateKind kind, const uint8_t* data, uLong size, uint8_t* o
   return stream.total_out;
 }
 
-// Inflates into at most capacity bytes; answers the length, or -1 for damaged data.
-int64_t InflateRow(const uint8_t* data, uLong size, uint8_t* out, uLong capacity) {
-  TZStreams& z = ThreadZStreams();
-  if (!z.HasInflate) {
-    if (inflateInit(&z.Inflate) != Z_OK)
-      throw EVelmiraError("Cannot start zlib decompression");
-    z.HasInflate = true;
-  } else {
-    inflateReset(&z.Inflate);
-  }
-  z.Inflate.next_in = const_cast<Bytef*>(data);
-  z.Inflate.avail_in = uInt(size);
-  z.Inflate.next_out = out;
-  z.Inflate.avail_out = uInt(capacity);
-  const int result = inflate(&z.Inflate, Z_FINISH);
-  if (result != Z_STREAM_END)
-    return -1;
-  return int64_t(z.Inflate.total_out);
-}
-
 int64_t BytesLeft(TStream& stream) { return stream.Size() - stream.Position(); }
 
 void WriteRawRows(TStream& stream, TZTKBitmap& source, const TVersion5WriterProgressEvent& progress) {
   const int32_t width = source.Width(), height = source.Height();
   const int64_t rowSize = int64_t(width) * source.Bpp();
-  const int32_t bandRows = BandRows(rowSize, height);
+  const int32_t bandRows = VMDBandRows(rowSize, height);
   const TZTKBitmapHelper helper(source);
   std::vector<uint8_t> band(size_t(rowSize * bandRows));
   for (int32_t top = 0; top < height; top += bandRows) {
@@ -323,7 +293,7 @@ void WriteCodedRows(TStream& stream, TZTKBitmap& source, TVMDCompression compres
 bool ReadRawRows(TStream& stream, TZTKBitmap& target, int64_t rowSize, int32_t recordRows,
                  const TVersion5WriterProgressEvent& progress) {
   const int32_t width = target.Width(), height = target.Height();
-  const int32_t bandRows = std::max(recordRows, BandRows(rowSize, height) / recordRows * recordRows);
+  const int32_t bandRows = std::max(recordRows, VMDBandRows(rowSize, height) / recordRows * recordRows);
   TZTKBitmapHelper helper(target);
   std::vector<uint8_t> band;
   for (int32_t top = 0; top < height; top += bandRows) {
@@ -341,65 +311,6 @@ bool ReadRawRows(TStream& stream, TZTKBitmap& target, int64_t rowSize, int32_t r
   return true;
 }
 
-// Coded rows: a 32-bit count and the code of one record (recordRows rows; zlib rows are
-// always single). Each band's codes are read in file order and decoded in parallel.
-bool ReadCodedRows(TStream& stream, TZTKBitmap& target, TVMDCompression compression, int64_t rowSize,
-                   int32_t recordRows, const TVersion5WriterProgressEvent& progress) {
-  const int32_t width = target.Width(), height = target.Height();
-  const int64_t recordSize = rowSize * recordRows;
-  if (recordSize > INT32_MAX / 2)
-    return false;
-  const int32_t bandRecords = std::max(1, BandRows(rowSize, height) / recordRows);
-  const int32_t bandRows = bandRecords * recordRows;
-  const TRLEDecoder rle(TRLEDecoder::DepthOf(target.ColorFormat()));
-  const int64_t unitsPerRow = width;
-  TZTKBitmapHelper helper(target);
-  std::vector<uint8_t> band, codes;
-  std::vector<int64_t> codeStart;
-  TStreamHelper in(stream);
-  for (int32_t top = 0; top < height; top += bandRows) {
-    const int32_t rows = std::min(bandRows, height - top);
-    const int32_t records = (rows + recordRows - 1) / recordRows;
-    codes.clear();
-    codeStart.assign(size_t(records) + 1, 0);
-    for (int32_t k = 0; k < records; ++k) {
-      const int64_t recordBytes = rowSize * std::min(recordRows, rows - k * recordRows);
-      const uint32_t n = in.ReadCardinal();
-      if (int64_t(n) >= 2 * recordBytes || int64_t(n) > BytesLeft(stream))
-        return false;
-      const size_t at = codes.size();
-      codes.resize(at + n);
-      stream.ReadBuffer(codes.data() + at, n);
-      codeStart[size_t(k) + 1] = int64_t(codes.size());
-    }
-    // Every byte is decoded before the band is stored; the extra byte takes an overlong row.
-    band.resize(std::max(band.size(), size_t(rowSize * rows) + 1));
-    std::vector<uint8_t> failed(size_t(records), 0);
-    ZTKRunRanges(records, 1, [&](int64_t begin, int64_t end) {
-      for (int64_t k = begin; k < end; ++k) {
-        const int32_t recordRowsHere = std::min<int32_t>(recordRows, rows - int32_t(k) * recordRows);
-        const int64_t recordBytes = rowSize * recordRowsHere;
-        const uint8_t* code = codes.data() + codeStart[size_t(k)];
-        const int64_t codeSize = codeStart[size_t(k) + 1] - codeStart[size_t(k)];
-        uint8_t* out = band.data() + k * recordSize;
-        if (compression == TVMDCompression::RLE) {
-          failed[size_t(k)] = !rle.Decode(code, out, int32_t(codeSize), int32_t(unitsPerRow * recordRowsHere),
-                                          int32_t(recordBytes));
-        } else {
-          // One byte more than the row: a row that inflates longer is damaged, not cut.
-          failed[size_t(k)] = InflateRow(code, uLong(codeSize), out, uLong(recordBytes + 1)) != recordBytes;
-        }
-      }
-    });
-    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
-      return false;
-    helper.WriteRect(0, top, width, top + rows, band.data());
-    if (progress)
-      for (int32_t r = 0; r < rows; ++r)
-        progress();
-  }
-  return true;
-}
 }  // namespace
 
 TVersion5WriterProgressEvent SliceProgressEvent(int32_t rows, std::function<void()> step) {
@@ -480,9 +391,9 @@ bool ReadPixelData(TStream& stream, TZTKBitmap& target, uint8_t compression, uin
     case TVMDCompression::None:
       return rowsPerRecord > 0 && ReadRawRows(stream, target, rowSize, rowsPerRecord, progress);
     case TVMDCompression::RLE:
-      return rowsPerRecord > 0 && ReadCodedRows(stream, target, TVMDCompression::RLE, rowSize, rowsPerRecord, progress);
+      return rowsPerRecord > 0 && ReadVMDCodedRows(stream, target, TVMDCompression::RLE, rowsPerRecord, progress);
     case TVMDCompression::Zlib:
-      return ReadCodedRows(stream, target, TVMDCompression::Zlib, rowSize, 1, progress);
+      return ReadVMDCodedRows(stream, target, TVMDCompression::Zlib, 1, progress);
     }
     return false;
   } catch (const std::exception& e) {

@@ -40,12 +40,30 @@ void TRLEDecoder::Encode(const uint8_t* source, uint8_t* dest, uint32_t count, u
   }
 }
 
-bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
-                         int32_t maxSize) const {
-  if (FColorDepth != 8 && FColorDepth != 15 && FColorDepth != 16 && FColorDepth != 24 && FColorDepth != 32)
-    return false;
-  const int64_t unit = UnitSize();
-  const bool stopWhenFull = FColorDepth == 8 || FColorDepth == 24;
+namespace {
+// n copies of the unit at value; runs are most of a layer's pixels (transparency, flat
+// colour), so they go out in blocks of sixteen units at once.
+template <int U>
+void FillUnits(uint8_t* out, const uint8_t* value, int64_t n) {
+  constexpr int64_t Block = 16;
+  if (n >= Block) {
+    uint8_t pattern[Block * U];
+    for (int64_t k = 0; k < Block; ++k)
+      std::memcpy(pattern + k * U, value, U);
+    for (; n >= Block; n -= Block, out += Block * U)
+      std::memcpy(out, pattern, Block * U);
+  }
+  for (int64_t k = 0; k < n; ++k)
+    std::memcpy(out + k * U, value, U);
+}
+
+// The packet walk of Decode over units of U bytes; without Store it only checks that the
+// packets fit.
+template <bool Store, int U>
+bool WalkPackets(uint32_t colorDepth, const uint8_t*& source, uint8_t* dest, int32_t packedSize,
+                 int32_t unpackedSize, int32_t maxSize) {
+  constexpr int64_t unit = U;
+  const bool stopWhenFull = colorDepth == 8 || colorDepth == 24;
   const uint8_t* in = source;
   const uint8_t* end = source + (packedSize > 0 ? packedSize : 0);
   uint8_t* out = dest;
@@ -69,18 +87,20 @@ bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSi
         ok = false;
         break;
       }
-      for (int64_t k = 0; k < n; ++k)
-        std::memcpy(out + k * unit, in + 1, size_t(unit));
+      if constexpr (Store)
+        FillUnits<U>(out, in + 1, n);
       in += 1 + unit;
     } else {
       if (end - in < 1 + bytes) {
         ok = false;
         break;
       }
-      std::memcpy(out, in + 1, size_t(bytes));
+      if constexpr (Store)
+        std::memcpy(out, in + 1, size_t(bytes));
       in += 1 + bytes;
     }
-    out += bytes;
+    if constexpr (Store)
+      out += bytes;
     remaining -= n;
     capacity -= bytes;
     if (stopWhenFull && capacity == 0)
@@ -88,4 +108,27 @@ bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSi
   }
   source = in;
   return ok;
+}
+
+template <bool Store>
+bool Walk(uint32_t depth, const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
+          int32_t maxSize) {
+  switch (depth) {
+  case 8: return WalkPackets<Store, 1>(depth, source, dest, packedSize, unpackedSize, maxSize);
+  case 15:
+  case 16: return WalkPackets<Store, 2>(depth, source, dest, packedSize, unpackedSize, maxSize);
+  case 24: return WalkPackets<Store, 3>(depth, source, dest, packedSize, unpackedSize, maxSize);
+  case 32: return WalkPackets<Store, 4>(depth, source, dest, packedSize, unpackedSize, maxSize);
+  default: return false;
+  }
+}
+}  // namespace
+
+bool TRLEDecoder::Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
+                         int32_t maxSize) const {
+  return Walk<true>(FColorDepth, source, dest, packedSize, unpackedSize, maxSize);
+}
+
+bool TRLEDecoder::Decodes(const uint8_t* source, int32_t packedSize, int32_t unpackedSize, int32_t maxSize) const {
+  return Walk<false>(FColorDepth, source, nullptr, packedSize, unpackedSize, maxSize);
 }

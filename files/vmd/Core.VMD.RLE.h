@@ -26,6 +26,8 @@ public:
   // when a packet would lie past packedSize, or for a depth the code has no unit for.
   bool Decode(const uint8_t*& source, uint8_t* dest, int32_t packedSize, int32_t unpackedSize,
               int32_t maxSize) const;
+  // Whether Decode of the same arguments succeeds; reads the packet headers only.
+  bool Decodes(const uint8_t* source, int32_t packedSize, int32_t unpackedSize, int32_t maxSize) const;
 
 private:
   uint32_t FColorDepth;

@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ok = rle.Decode(source, out.data(), int32_t(packed.size()), units, capacity);
   if (source < packed.data() || source > packed.data() + packed.size())
     std::abort();
+  // The check that runs before rows are decoded in parallel answers as the decode does.
+  if (rle.Decodes(packed.data(), int32_t(packed.size()), units, capacity) != ok)
+    std::abort();
   if (ok && rle.UnitSize() > 0) {
     // What decoded codes again and decodes to the same bytes.
     std::vector<uint8_t> again(out.size() * 2 + 8);

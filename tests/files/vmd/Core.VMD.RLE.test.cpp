@@ -78,3 +78,32 @@ TEST(VMDRLE, DecodeRefusesWhatDoesNotFit) {
   source = run.data();
   EXPECT_FALSE(odd.Decode(source, out.data(), 2, 1, 4));
 }
+
+// Decodes answers what Decode would, for codes that fit and for every way a code does not.
+TEST(VMDRLE, DecodesAgreesWithDecode) {
+  struct TCase {
+    uint32_t depth;
+    std::vector<uint8_t> packed;
+    int32_t units, capacity;
+  };
+  const TCase cases[] = {
+      {8, {0x84, 1}, 4, 4},                     // run past the room
+      {8, {0x03, 1, 2}, 4, 4},                  // literal past the input
+      {8, {0x81, 1}, 4, 4},                     // input ends first
+      {8, {0x83, 1}, 4, 4},                     // exactly the row
+      {8, {0x81, 1, 0x81, 2, 0x00}, 4, 4},      // full before the last header (stops there)
+      {24, {0x81, 1, 2, 3, 0x00, 4, 5, 6}, 3, 9},
+      {32, {0x80, 1, 2, 3, 4, 0x00, 5, 6, 7}, 2, 8},  // last unit cut
+      {32, {0x81, 1, 2, 3, 4}, 2, 8},
+      {16, {0x01, 1, 2, 3, 4}, 2, 4},
+      {12, {0x80, 1}, 1, 4},                    // no unit for the depth
+  };
+  for (const TCase& c : cases) {
+    const TRLEDecoder rle(c.depth);
+    std::vector<uint8_t> out(size_t(c.capacity));
+    const uint8_t* source = c.packed.data();
+    const bool decoded = rle.Decode(source, out.data(), int32_t(c.packed.size()), c.units, c.capacity);
+    EXPECT_EQ(rle.Decodes(c.packed.data(), int32_t(c.packed.size()), c.units, c.capacity), decoded)
+        << c.depth << " " << c.packed.size();
+  }
+}
