@@ -1,6 +1,10 @@
 #include "engine/ZTK.ImageProjection.h"
 
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/composite/ZTK.Buffer.h"
+#include "engine/tiles/ZTK.TileGuards.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.BitmapLayer.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.PixelsLock.h"
 #include "engine/ZTK.UpdateBracket.h"
@@ -47,11 +51,59 @@ TRect TileRect(TZTKTileManager& manager, pZTKTile tile) {
   return {x, y, x + tile->Width, y + tile->Height};
 }
 
+// Whether the bitmap's pixels over area (bitmap pixels) are only its transparent fill, blended
+// normally: a tile that was never filled holds the fill, and an empty slot holds nothing.
+bool OnlyTransparentFill(const TZTKBitmap& bitmap, const TRect& area) {
+  const TZTKColorFormat format = bitmap.ColorFormat();
+  if (bitmap.BlendMode() != TZTKBlendMode::Blend || (format != F::RGBA8 && format != F::RGBA16) ||
+      bitmap.FillColor().A != 0) {
+    return false;
+  }
+  TZTKTileManager& manager = *bitmap.TileManager();
+  for (int32_t y = area.Top - area.Top % ZTKTileSize; y < area.Bottom; y += ZTKTileSize) {
+    for (int32_t x = area.Left - area.Left % ZTKTileSize; x < area.Right; x += ZTKTileSize) {
+      const TZTKTileHold hold(manager, manager.GetTileNum(x, y));
+      const pZTKTile tile = hold.Tile();
+      if (tile == nullptr) {
+        continue;
+      }
+      TZTKSpinLockGuard guard(tile->Lock);
+      if (tile->Has(TZTKTileFlag::Valid) || tile->Data != nullptr || tile->SwapIndex.SwapFile != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether painting the layer over rect leaves both buffers as they are: an unturned bitmap
+// layer whose pixels there were never painted. Reading those tiles would give each its memory
+// and fill it with transparent pixels, which for the empty layers of a large document is a
+// layer's worth of memory and time each.
+bool PaintsNothing(const TZTKCustomLayer& layer, const TZTKBuffer* buffer, const TZTKBuffer* impasto,
+                   const TRect& rect) {
+  const auto* bitmapLayer = dynamic_cast<const TZTKBitmapLayer*>(&layer);
+  if (bitmapLayer == nullptr || bitmapLayer->ApplyTransformation()) {
+    return false;
+  }
+  const TRect location = RoundRect(bitmapLayer->Location());
+  const TRect area = IntersectRect(location, rect);
+  if (area.IsEmpty()) {
+    return true;
+  }
+  const TRect local{area.Left - location.Left, area.Top - location.Top, area.Right - location.Left,
+                    area.Bottom - location.Top};
+  const TZTKBitmap& pixels = bitmapLayer->Pixel();
+  const TZTKBitmap& relief = bitmapLayer->Impasto();
+  return (buffer == nullptr || pixels.Empty() || OnlyTransparentFill(pixels, local)) &&
+         (impasto == nullptr || relief.Empty());
+}
+
 void PaintLayers(const TZTKDocument& document, TZTKBuffer* buffer, TZTKBuffer* impasto, const TRect& rect) {
   const TZTKLayerCollection& layers = document.Layers();
   for (int32_t i = 0; i < layers.Count(); ++i) {
     const TZTKCustomLayer* layer = layers.Items(i);
-    if (layer->Visible()) {
+    if (layer->Visible() && !PaintsNothing(*layer, buffer, impasto, rect)) {
       layer->Paint(buffer, impasto, rect);
     }
   }

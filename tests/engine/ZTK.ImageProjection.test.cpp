@@ -6,6 +6,7 @@
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/composite/ZTK.Composite.h"
+#include "engine/tiles/ZTK.TileGuards.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.TestEngine.h"
 #include "tests/view/ZTK.BigDocument.h"
@@ -204,6 +205,65 @@ TEST_F(ImageProjection, ACopyStartsWithTheRenderedTiles) {
   TZTKImageProjection empty(&doc.Document, unused);
   EXPECT_EQ(empty.Pyramid(), nullptr);
   EXPECT_TRUE(empty.UserData().Is16BitMode);
+}
+
+// ============================================================================================
+// Layers never painted
+// ============================================================================================
+
+namespace ImageProjectionUnpaintedTests {
+
+// Whether the layer's tile at (x, y) has pixels in memory or on disk.
+bool HasPixels(TZTKBitmapLayer& layer, int32_t x, int32_t y) {
+  TZTKTileManager& manager = *layer.Pixel().TileManager();
+  const TZTKTileHold hold(manager, manager.GetTileNum(x, y));
+  return hold.Tile() != nullptr && (hold.Tile()->Data != nullptr || hold.Tile()->SwapIndex.SwapFile != 0);
+}
+
+}  // namespace ImageProjectionUnpaintedTests
+
+// An unpainted layer over a painted one shows what it would if it were read, and a layer that
+// cannot change the image keeps its tiles without memory: a large document's empty layers cost
+// nothing to show.
+TEST_F(ImageProjection, LayersNeverPaintedShowTheirFillWithoutTakingMemory) {
+  using namespace ImageProjectionUnpaintedTests;
+  struct TCase {
+    const char* Name;
+    M Mode;
+    TColorRGBA16 Fill;
+    // Painted at the top-left tile only, or not at all.
+    bool PaintedCorner;
+    TColorRGBA8 Shown;
+    bool KeepsNoMemory;
+  };
+  const TColorRGBA8 below{10, 20, 30, 255};
+  const TCase cases[] = {
+      {"blended, transparent", M::Blend, {}, false, below, true},
+      {"painted in one corner", M::Blend, {}, true, below, true},
+      {"multiplied, transparent", M::Multiply, {}, false, below, false},
+      // A raw copy puts even transparent pixels in place of those below.
+      {"raw, transparent", M::Raw, {}, false, {0, 0, 0, 0}, false},
+      {"blended, opaque fill", M::Blend, {0, 32768, 0, 32768}, false, {0, 255, 0, 255}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOneLayer doc(below);
+    auto* top = doc.Document.Layers().Add<TZTKBitmapLayer>();
+    top->SetSize(150, 100, F::RGBA8, {});
+    top->Pixel().SetBlendMode(c.Mode);
+    top->Pixel().SetFillColor(c.Fill);
+    if (c.PaintedCorner)
+      TZTKBitmapHelper(top->Pixel()).FillRect(0, 0, 10, 10, TColorRGBA8{200, 100, 50, 255});
+    TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Average);
+    EXPECT_EQ(Shown(projection, 140, 90), c.Shown);
+    EXPECT_EQ(Shown(projection, 70, 30), c.Shown);
+    if (c.PaintedCorner) {
+      EXPECT_EQ(Shown(projection, 5, 5), (TColorRGBA8{200, 100, 50, 255}));
+    }
+    EXPECT_EQ(!HasPixels(*top, 140, 90), c.KeepsNoMemory);
+    // A reduced level is made from the same tiles.
+    EXPECT_EQ(PixelAt<TColorRGBA8>(*projection.TileManager(0.5, {}), 70, 45), c.Shown);
+  }
 }
 
 // ============================================================================================
