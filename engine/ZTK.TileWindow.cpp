@@ -6,7 +6,7 @@ namespace {
 
 // Numbers the tiles (along one axis) that hold a sample, from first on; -1 for the others.
 // Answers how many tiles hold none.
-int32_t IndexTiles(const std::vector<int32_t>& samples, int32_t first, std::vector<int32_t>& index) {
+int32_t IndexTiles(std::span<const int32_t> samples, int32_t first, std::vector<int32_t>& index) {
   index.assign(std::size_t((samples.back() >> ZTKTileShift) - first + 1), -1);
   int32_t next = 0;
   for (const int32_t s : samples) {
@@ -20,8 +20,8 @@ int32_t IndexTiles(const std::vector<int32_t>& samples, int32_t first, std::vect
 
 }  // namespace
 
-TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
-                               const std::vector<int32_t>& rows)
+TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, std::span<const int32_t> cols,
+                               std::span<const int32_t> rows)
     : FManager(manager),
       FFirstCol(cols.front() >> ZTKTileShift),
       FFirstRow(rows.front() >> ZTKTileShift),

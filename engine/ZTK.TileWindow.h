@@ -9,6 +9,7 @@
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TZTKTileManager;
@@ -17,8 +18,7 @@ class TZTKTileWindow {
 public:
   // cols and rows: the image columns and rows that will be read, not empty, never decreasing,
   // inside the manager's image. Locks the tiles where a sampled column meets a sampled row.
-  TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
-                 const std::vector<int32_t>& rows);
+  TZTKTileWindow(TZTKTileManager& manager, std::span<const int32_t> cols, std::span<const int32_t> rows);
   // Releases every tile.
   ~TZTKTileWindow();
   TZTKTileWindow(const TZTKTileWindow&) = delete;

@@ -11,7 +11,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -104,24 +107,101 @@ struct TSampleColumns {
   std::vector<int32_t> SegmentEnd;
 };
 
-// Copies the sampled pixels [first, first + count) of one source row, a tile column at a time.
-template <int Bpp>
-void FetchRow(const uint8_t* const* bases, const TSampleColumns& at, std::size_t first,
-              std::size_t count, uint8_t* out) {
-  const int32_t* offset = at.Offset.data();
-  const std::size_t end = first + count;
-  for (std::size_t i = first; i < end;) {
-    const int32_t k = at.Tile[i];
-    const std::size_t stop = std::min(std::size_t(at.SegmentEnd[std::size_t(k)]), end);
-    const uint8_t* base = bases[k];
-    for (; i < stop; ++i, out += Bpp) {
-      std::memcpy(out, base + offset[i], Bpp);
+// Asks the memory for the line holding at. Written out because GCC drops the builtin's
+// prefetches from loops that do nothing else.
+inline void PrefetchLine(const uint8_t* at) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("prefetcht0 %0" : : "m"(*at));
+#else
+  __builtin_prefetch(at);
+#endif
+}
+
+constexpr uintptr_t CacheLine = 64;
+
+// Asks the memory for the lines of the samples [from, to) of one tile column, whose row
+// starts at base: line after line where the samples fill the lines between them, else one
+// line per sample.
+inline void PrefetchSegment(const uint8_t* base, const int32_t* offset, std::size_t from, std::size_t to) {
+  const uintptr_t first = uintptr_t(base + offset[from]) / CacheLine;
+  const uintptr_t last = uintptr_t(base + offset[to - 1]) / CacheLine;
+  if (last - first < to - from) {
+    for (uintptr_t line = first; line <= last; ++line) {
+      PrefetchLine(reinterpret_cast<const uint8_t*>(line * CacheLine));
+    }
+  } else {
+    for (std::size_t p = from; p < to; ++p) {
+      PrefetchLine(base + offset[p]);
     }
   }
 }
 
-using TFetchRow = void (*)(const uint8_t* const*, const TSampleColumns&, std::size_t, std::size_t,
-                           uint8_t*);
+// Copies the sampled pixels [first, first + count) of one source row, a tile column at a
+// time. With ahead, the addresses of the row that will be fetched next, the memory is asked
+// for that row's samples of each tile column as this row's are copied, so the next row is on
+// its way while this one is combined and no burst of requests stalls the copying.
+template <int Bpp>
+void FetchRow(const uint8_t* const* bases, const uint8_t* const* ahead, const TSampleColumns& at,
+              std::size_t first, std::size_t count, uint8_t* out) {
+  const int32_t* offset = at.Offset.data();
+  const int32_t* tileOf = at.Tile.data();
+  const int32_t* segmentEnd = at.SegmentEnd.data();
+  const std::size_t end = first + count;
+  for (std::size_t i = first; i < end;) {
+    const int32_t k = tileOf[i];
+    const std::size_t stop = std::min(std::size_t(segmentEnd[k]), end);
+    if (ahead != nullptr) {
+      PrefetchSegment(ahead[k], offset, i, stop);
+    }
+    const uint8_t* base = bases[k];
+    uint8_t* to = out + (i - first) * Bpp;
+    for (; i < stop; ++i, to += Bpp) {
+      std::memcpy(to, base + offset[i], Bpp);
+    }
+  }
+}
+
+// FetchRow of 4-byte pixels for an enlargement, which samples each source pixel once or
+// more: eight neighbouring samples then mostly lie within eight neighbouring source pixels,
+// and one load and one permutation give all of them. The load reaches no further than the
+// tile column's last sample.
+[[gnu::target("avx2")]] void SpreadRow4(const uint8_t* const* bases, const uint8_t* const* ahead,
+                                        const TSampleColumns& at, std::size_t first, std::size_t count,
+                                        uint8_t* out) {
+  const int32_t* offset = at.Offset.data();
+  const std::size_t end = first + count;
+  for (std::size_t i = first; i < end;) {
+    const int32_t k = at.Tile[i];
+    const std::size_t segmentEnd = std::size_t(at.SegmentEnd[std::size_t(k)]);
+    const std::size_t stop = std::min(segmentEnd, end);
+    if (ahead != nullptr) {
+      PrefetchSegment(ahead[k], offset, i, stop);
+    }
+    const uint8_t* base = bases[k];
+    const int32_t last = offset[segmentEnd - 1];
+    uint8_t* to = out + (i - first) * 4;
+    for (; i + 8 <= stop; i += 8, to += 32) {
+      const int32_t from = offset[i];
+      if (offset[i + 7] - from < 32 && from + 28 <= last) {
+        const __m256i within = _mm256_srli_epi32(
+            _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(offset + i)), _mm256_set1_epi32(from)),
+            2);
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + from));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_permutevar8x32_epi32(pixels, within));
+      } else {
+        for (std::size_t p = 0; p < 8; ++p) {
+          std::memcpy(to + p * 4, base + offset[i + p], 4);
+        }
+      }
+    }
+    for (; i < stop; ++i, to += 4) {
+      std::memcpy(to, base + offset[i], 4);
+    }
+  }
+}
+
+using TFetchRow = void (*)(const uint8_t* const*, const uint8_t* const*, const TSampleColumns&, std::size_t,
+                           std::size_t, uint8_t*);
 
 TFetchRow FetchRowFor(int bpp) {
   switch (bpp) {
@@ -132,6 +212,15 @@ TFetchRow FetchRowFor(int bpp) {
     case 6: return &FetchRow<6>;
     default: return &FetchRow<8>;
   }
+}
+
+// The fetch for a plan: an enlargement of 4-byte pixels spreads them where the processor
+// can.
+TFetchRow FetchRowFor(int bpp, bool enlarging) {
+  if (bpp == 4 && enlarging && __builtin_cpu_supports("avx2")) {
+    return &SpreadRow4;
+  }
+  return FetchRowFor(bpp);
 }
 
 // The sample columns of cols: tileOf gives a column's tile column, within its place in that
@@ -156,49 +245,86 @@ TSampleColumns SampleColumns(const std::vector<int32_t>& cols, int bpp, TTileOf 
 // from this reduction on.
 constexpr int64_t SparseReduction = 2;
 
-bool IsSparse(const TStretchPlan& plan) {
-  return int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size());
+// How many sampled source rows the group's pieces ask for ahead of the one being gathered.
+constexpr std::size_t RowsAhead = 4;
+
+// A thread combining rows of a plan holds the tiles of at most this many (32 MB of 4-byte
+// pixels) at once, so that a large source need not be in memory whole.
+constexpr int64_t MaxBandTiles = 2048;
+
+// The end of the band of plan rows that starts at row from: its sampled tile rows meet
+// the columns' tile columns in at most MaxBandTiles tiles, and it ends where a tile row does,
+// so that no tile is locked for two bands. A band holds one tile row at least.
+std::size_t BandEnd(const std::vector<int32_t>& rows, std::size_t from, std::size_t tileColumns) {
+  int64_t tileRows = 1;
+  int32_t tile = rows[from] >> ZTKTileShift;
+  std::size_t end = from + 1;
+  for (; end < rows.size(); ++end) {
+    const int32_t next = rows[end] >> ZTKTileShift;
+    if (next != tile) {
+      if ((tileRows + 1) * int64_t(tileColumns) > MaxBandTiles) {
+        break;
+      }
+      ++tileRows;
+      tile = next;
+    }
+  }
+  return end;
 }
 
-// A mild reduction or an enlargement: the source block is copied with one read, which
-// streams through memory, and a row is gathered from it only when the sampled row changes,
-// so magnified rows are gathered once.
+// The first row after row of another source row, or end.
+std::size_t NextSampledRow(const std::vector<int32_t>& rows, std::size_t row, std::size_t end) {
+  std::size_t next = row + 1;
+  while (next < end && rows[next] == rows[row]) {
+    ++next;
+  }
+  return next;
+}
+
+// Combines every clip row of the plan with its destination row, reading the samples in
+// place from the source tiles, a band of rows at a time whose tiles are locked once. A row is
+// gathered only when the sampled row changes, so magnified rows are gathered once, and the
+// next sampled row is asked for while one is gathered.
 template <class TDstRow>
-void CombineDense(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine,
-                  TDstRow dstRow) {
+void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine, TDstRow dstRow) {
   const int bpp = src.Bpp();
-  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), bpp);
-  block.Read(src, plan.Block.Left, plan.Block.Top);
-  const int32_t left = plan.Block.Left;
-  const TSampleColumns columns =
-      SampleColumns(plan.Cols, bpp, [](int32_t) { return 0; }, [left](int32_t c) { return c - left; });
-  const TFetchRow fetch = FetchRowFor(bpp);
-  const uint32_t count = uint32_t(plan.Cols.size());
+  int32_t tileColumn = INT32_MIN, column = -1;
+  const TSampleColumns columns = SampleColumns(
+      plan.Cols, bpp,
+      [&](int32_t c) {
+        if ((c >> ZTKTileShift) != tileColumn) {
+          tileColumn = c >> ZTKTileShift;
+          ++column;
+        }
+        return column;
+      },
+      [](int32_t c) { return c & (ZTKTileSize - 1); });
+  const std::size_t tileColumns = columns.SegmentEnd.size();
+  const TFetchRow fetch = FetchRowFor(bpp, int64_t(plan.Cols.size()) >= int64_t(plan.Block.Width()));
+  const std::size_t count = plan.Cols.size();
+  const uint16_t alpha = src.RealAlpha();
   TZTKPixelBlock row(int32_t(count), 1, bpp);
-  int32_t fetched = -1;
-  for (std::size_t j = 0; j < plan.Rows.size(); ++j) {
-    if (plan.Rows[j] != fetched) {
-      fetched = plan.Rows[j];
-      const uint8_t* base = block.Row(fetched - plan.Block.Top);
-      fetch(&base, columns, 0, count, row.Bits());
+  std::vector<const uint8_t*> bases(tileColumns), ahead(tileColumns);
+  const std::span<const int32_t> rows(plan.Rows);
+  for (std::size_t from = 0; from < rows.size();) {
+    const std::size_t end = BandEnd(plan.Rows, from, tileColumns);
+    const TZTKTileWindow window(*src.TileManager(), plan.Cols, rows.subspan(from, end - from));
+    window.RowBases(rows[from], bases.data());
+    for (std::size_t j = from, next = from; j < end; ++j) {
+      if (j == next) {
+        next = NextSampledRow(plan.Rows, j, end);
+        const bool more = next < end;
+        if (more) {
+          window.RowBases(rows[next], ahead.data());
+        }
+        fetch(bases.data(), more ? ahead.data() : nullptr, columns, 0, count, row.Bits());
+        std::swap(bases, ahead);
+      }
+      combine(row.Bits(), dstRow(int32_t(j)), uint32_t(count), alpha, nullptr);
     }
-    combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);
+    from = end;
   }
 }
-
-// Asks the memory for the line holding at. Written out because GCC drops the builtin's
-// prefetches from loops that do nothing else.
-inline void PrefetchLine(const uint8_t* at) {
-#if defined(__x86_64__) || defined(__i386__)
-  asm volatile("prefetcht0 %0" : : "m"(*at));
-#else
-  __builtin_prefetch(at);
-#endif
-}
-
-// How many sampled source rows are asked for ahead of the one being gathered.
-constexpr std::size_t RowsAhead = 4;
-constexpr uintptr_t CacheLine = 64;
 
 }  // namespace
 
@@ -248,7 +374,7 @@ public:
         Prefetch(top + j + RowsAhead - bottom, next, nextCount);
       }
       if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
-        FFetch(RowBases(j), FColumns, first, count, row.data());
+        FFetch(RowBases(j), nullptr, FColumns, first, count, row.data());
       }
       combine(row.data(), dstRow(int32_t(j)), uint32_t(count), FAlpha, nullptr);
     }
@@ -268,19 +394,7 @@ private:
     for (std::size_t i = first; i < end;) {
       const int32_t k = FColumns.Tile[i];
       const std::size_t stop = std::min(std::size_t(FColumns.SegmentEnd[std::size_t(k)]), end);
-      const uint8_t* base = bases[k];
-      const uintptr_t from = uintptr_t(base + FColumns.Offset[i]) / CacheLine;
-      const uintptr_t to = uintptr_t(base + FColumns.Offset[stop - 1]) / CacheLine;
-      if (to - from < stop - i) {
-        // The samples fill the lines between them: ask for the lines one after another.
-        for (uintptr_t line = from; line <= to; ++line) {
-          PrefetchLine(reinterpret_cast<const uint8_t*>(line * CacheLine));
-        }
-      } else {
-        for (std::size_t p = i; p < stop; ++p) {
-          PrefetchLine(base + FColumns.Offset[p]);
-        }
-      }
+      PrefetchSegment(bases[k], FColumns.Offset.data(), i, stop);
       i = stop;
     }
   }
@@ -296,18 +410,6 @@ private:
 };
 
 namespace {
-
-// Combines every clip row of the plan with its destination row.
-template <class TDstRow>
-void CombineRows(TStretchPlan plan, const TZTKBitmap& src, TLineCombineEvent combine,
-                 TDstRow dstRow) {
-  if (IsSparse(plan)) {
-    const TZTKSparseSource source(std::move(plan), src);
-    source.Combine(source.Clip(), combine, dstRow);
-  } else {
-    CombineDense(plan, src, combine, dstRow);
-  }
-}
 
 // The source pixel of the destination pixel (x, y) in a one-to-one transfer.
 TPoint SourceOrigin(const TZTKStretchTransferParams& params, int32_t x, int32_t y) {
@@ -392,7 +494,7 @@ void StretchTransfer(TZTKBuffer& dst, const TZTKStretchTransferParams& params, T
   const TPoint at = position(plan.Clip);
   const std::ptrdiff_t stride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
   uint8_t* origin = dst.GetPixelPtr(at.X, at.Y);
-  CombineRows(std::move(plan), src, combine,
+  CombineRows(plan, src, combine,
               [origin, stride](int32_t j) { return origin + j * stride; });
 }
 
@@ -413,7 +515,7 @@ void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, T
   const TRect at = plan.Clip;
   TZTKPixelBlock to(at.Width(), at.Height(), dst.Bpp());
   to.Read(dst, at.Left, at.Top);
-  CombineRows(std::move(plan), src, combine, [&to](int32_t j) { return to.Row(j); });
+  CombineRows(plan, src, combine, [&to](int32_t j) { return to.Row(j); });
   to.Write(dst, at.Left, at.Top);
 }
 
