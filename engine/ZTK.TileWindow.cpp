@@ -61,12 +61,16 @@ void TZTKTileWindow::ReleaseAll() noexcept {
 }
 
 void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases) const {
+  RowBases(y, bases, 0, Columns() - 1);
+}
+
+void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases, int32_t first, int32_t last) const {
   // A slot without a tile holds no pixels: its samples read as transparent black.
   static constexpr uint8_t NoPixels[ZTKTileSize * ZTKMaxBpp] = {};
   const int32_t row = FRowIndex[std::size_t((y >> ZTKTileShift) - FFirstRow)];
   const pZTKTile* tiles = FTiles.data() + std::size_t(row) * std::size_t(Columns());
   const std::ptrdiff_t inTile = y & (ZTKTileSize - 1);
-  for (int32_t k = 0; k < Columns(); ++k) {
+  for (int32_t k = first; k <= last; ++k) {
     bases[k] = tiles[k] != nullptr ? tiles[k]->Data + inTile * tiles[k]->Width * FBpp : NoPixels;
   }
 }

@@ -32,6 +32,8 @@ public:
   // columns, so that sampled pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp. In a
   // slot without a tile every pixel reads as zero.
   void RowBases(int32_t y, const uint8_t** bases) const;
+  // The same for the window's columns first .. last only, into bases[first] .. bases[last].
+  void RowBases(int32_t y, const uint8_t** bases, int32_t first, int32_t last) const;
 
 private:
   void ReleaseAll() noexcept;

@@ -136,10 +136,34 @@ inline void PrefetchSegment(const uint8_t* base, const int32_t* offset, std::siz
   }
 }
 
+// How many tile columns ahead of the one being copied a whole-row fetch asks for: enough
+// lines on their way to cover the memory's latency, few enough that they stay in the
+// first-level cache until they are read.
+constexpr std::size_t SegmentsAhead = 4;
+
+// Asks for the samples of the tile column SegmentsAhead after column k, in this row or, past
+// its end, at the start of the row ahead.
+inline void PrefetchAhead(const uint8_t* const* bases, const uint8_t* const* ahead, const TSampleColumns& at,
+                          std::size_t k) {
+  const std::size_t segments = at.SegmentEnd.size();
+  std::size_t target = k + SegmentsAhead;
+  const uint8_t* const* row = bases;
+  if (target >= segments) {
+    target -= segments;
+    row = ahead;
+    if (target >= segments) {
+      return;
+    }
+  }
+  const std::size_t from = target == 0 ? 0 : std::size_t(at.SegmentEnd[target - 1]);
+  PrefetchSegment(row[target], at.Offset.data(), from, std::size_t(at.SegmentEnd[target]));
+}
+
 // Copies the sampled pixels [first, first + count) of one source row, a tile column at a
-// time. With ahead, the addresses of the row that will be fetched next, the memory is asked
-// for that row's samples of each tile column as this row's are copied, so the next row is on
-// its way while this one is combined and no burst of requests stalls the copying.
+// time. With ahead, the addresses of the row that will be fetched next (only for whole rows:
+// first 0, count all), the memory is asked for the samples a few tile columns on as each tile
+// column is copied, running on into the next row, so the lines are on their way in a steady
+// stream rather than a burst that stalls the copying.
 template <int Bpp>
 void FetchRow(const uint8_t* const* bases, const uint8_t* const* ahead, const TSampleColumns& at,
               std::size_t first, std::size_t count, uint8_t* out) {
@@ -151,7 +175,7 @@ void FetchRow(const uint8_t* const* bases, const uint8_t* const* ahead, const TS
     const int32_t k = tileOf[i];
     const std::size_t stop = std::min(std::size_t(segmentEnd[k]), end);
     if (ahead != nullptr) {
-      PrefetchSegment(ahead[k], offset, i, stop);
+      PrefetchAhead(bases, ahead, at, std::size_t(k));
     }
     const uint8_t* base = bases[k];
     uint8_t* to = out + (i - first) * Bpp;
@@ -175,7 +199,7 @@ void FetchRow(const uint8_t* const* bases, const uint8_t* const* ahead, const TS
     const std::size_t segmentEnd = std::size_t(at.SegmentEnd[std::size_t(k)]);
     const std::size_t stop = std::min(segmentEnd, end);
     if (ahead != nullptr) {
-      PrefetchSegment(ahead[k], offset, i, stop);
+      PrefetchAhead(bases, ahead, at, std::size_t(k));
     }
     const uint8_t* base = bases[k];
     const int32_t last = offset[segmentEnd - 1];
@@ -245,6 +269,13 @@ TSampleColumns SampleColumns(const std::vector<int32_t>& cols, int bpp, TTileOf 
 // from this reduction on.
 constexpr int64_t SparseReduction = 2;
 
+bool IsSparse(const TStretchPlan& plan) {
+  return int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size());
+}
+
+// The tile columns of a strip of a strong reduction on one thread.
+constexpr std::size_t StripTiles = 8;
+
 // How many sampled source rows the group's pieces ask for ahead of the one being gathered.
 constexpr std::size_t RowsAhead = 4;
 
@@ -281,12 +312,140 @@ std::size_t NextSampledRow(const std::vector<int32_t>& rows, std::size_t row, st
   return next;
 }
 
-// Combines every clip row of the plan with its destination row, reading the samples in
-// place from the source tiles, a band of rows at a time whose tiles are locked once. A row is
-// gathered only when the sampled row changes, so magnified rows are gathered once, and the
-// next sampled row is asked for while one is gathered.
+}  // namespace
+
+// The sampled source of a strong reduction, read in place from the tiles: those holding the
+// plan's samples are locked once for every part combined from it. Parts may be combined on
+// several threads at once.
+class TZTKSparseSource {
+public:
+  TZTKSparseSource(TStretchPlan plan, const TZTKBitmap& src)
+      : FPlan(std::move(plan)),
+        FBpp(src.Bpp()),
+        FAlpha(src.RealAlpha()),
+        FFetch(FetchRowFor(FBpp)),
+        FWindow(*src.TileManager(), FPlan.Cols, FPlan.Rows),
+        FColumns(SampleColumns(
+            FPlan.Cols, FBpp, [this](int32_t c) { return FWindow.ColumnOf(c); },
+            [](int32_t c) { return c & (ZTKTileSize - 1); })) {}
+
+  const TRect& Clip() const { return FPlan.Clip; }
+
+  // Combines the part of the plan's clip inside rect (which must lie inside it) with the
+  // destination, clip row j of it at dstRow(j).
+  template <class TDstRow>
+  void Combine(const TRect& rect, TLineCombineEvent combine, TDstRow dstRow) const {
+    const std::size_t first = std::size_t(rect.Left - FPlan.Clip.Left);
+    const std::size_t count = std::size_t(rect.Width());
+    const std::size_t top = std::size_t(rect.Top - FPlan.Clip.Top);
+    const std::size_t bottom = std::size_t(rect.Bottom - FPlan.Clip.Top);
+    // The last rows ask ahead for the first ones of the piece to the right, which a caller
+    // cutting pieces from this source likely combines next.
+    const std::size_t next = first + count;
+    const std::size_t nextCount = std::min(count, FPlan.Cols.size() - next);
+    // The tile columns' addresses of the rows being fetched and asked for, row j's in slot
+    // j mod (RowsAhead + 1), and of the rows asked for in the next piece.
+    const std::size_t columns = std::size_t(FWindow.Columns());
+    std::vector<const uint8_t*> bases((RowsAhead + 2) * columns);
+    const auto slot = [&](std::size_t j) { return bases.data() + j % (RowsAhead + 1) * columns; };
+    const uint8_t** nextBases = bases.data() + (RowsAhead + 1) * columns;
+    std::vector<uint8_t> row(count * std::size_t(FBpp));
+    for (std::size_t j = top; j < std::min(bottom, top + RowsAhead); ++j) {
+      Prefetch(j, first, count, slot(j));
+    }
+    for (std::size_t j = top; j < bottom; ++j) {
+      if (j + RowsAhead < bottom) {
+        Prefetch(j + RowsAhead, first, count, slot(j + RowsAhead));
+      } else if (j + RowsAhead - bottom < bottom - top) {
+        Prefetch(top + j + RowsAhead - bottom, next, nextCount, nextBases);
+      }
+      if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
+        FFetch(slot(j), nullptr, FColumns, first, count, row.data());
+      }
+      combine(row.data(), dstRow(int32_t(j)), uint32_t(count), FAlpha, nullptr);
+    }
+  }
+
+private:
+  // Works out where clip row j's samples from column first on lie, into bases, and asks the
+  // memory for their lines, so that several rows are on their way while earlier ones are
+  // combined: a reduction reads a few pixels from many tiles, and waiting for each row in
+  // turn would dominate.
+  void Prefetch(std::size_t j, std::size_t first, std::size_t count, const uint8_t** bases) const {
+    if (count == 0) {
+      return;
+    }
+    const std::size_t end = first + count;
+    FWindow.RowBases(FPlan.Rows[j], bases, FColumns.Tile[first], FColumns.Tile[end - 1]);
+    for (std::size_t i = first; i < end;) {
+      const int32_t k = FColumns.Tile[i];
+      const std::size_t stop = std::min(std::size_t(FColumns.SegmentEnd[std::size_t(k)]), end);
+      PrefetchSegment(bases[k], FColumns.Offset.data(), i, stop);
+      i = stop;
+    }
+  }
+
+  TStretchPlan FPlan;
+  int FBpp;
+  uint16_t FAlpha;
+  TFetchRow FFetch;
+  TZTKTileWindow FWindow;
+  TSampleColumns FColumns;
+};
+
+namespace {
+
+// A strong reduction, a band of rows at a time whose tiles are locked once, each band in
+// strips of StripTiles tile columns: neighbouring rows of a strip read the same few tiles and
+// memory pages, where whole rows would cross every tile column of the source before coming
+// back to any of them.
 template <class TDstRow>
-void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine, TDstRow dstRow) {
+void CombineSparse(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine, TDstRow dstRow,
+                   int dstBpp) {
+  // The clip columns where the strips start, and how many tile columns the samples cross.
+  std::vector<std::size_t> strips;
+  std::size_t tileColumns = 0;
+  for (std::size_t i = 0, tile = SIZE_MAX; i < plan.Cols.size(); ++i) {
+    const std::size_t t = std::size_t(plan.Cols[i] >> ZTKTileShift);
+    if (t != tile) {
+      if (tileColumns % StripTiles == 0) {
+        strips.push_back(i);
+      }
+      tile = t;
+      ++tileColumns;
+    }
+  }
+  strips.push_back(plan.Cols.size());
+  for (std::size_t from = 0; from < plan.Rows.size();) {
+    const std::size_t end = BandEnd(plan.Rows, from, tileColumns);
+    const int32_t top = plan.Clip.Top + int32_t(from);
+    TStretchPlan band{{plan.Clip.Left, top, plan.Clip.Right, plan.Clip.Top + int32_t(end)},
+                      plan.Cols,
+                      {plan.Rows.begin() + std::ptrdiff_t(from), plan.Rows.begin() + std::ptrdiff_t(end)},
+                      plan.Block};
+    const TZTKSparseSource source(std::move(band), src);
+    for (std::size_t k = 0; k + 1 < strips.size(); ++k) {
+      const TRect strip{plan.Clip.Left + int32_t(strips[k]), top, plan.Clip.Left + int32_t(strips[k + 1]),
+                        source.Clip().Bottom};
+      const std::ptrdiff_t left = std::ptrdiff_t(strips[k]) * dstBpp;
+      source.Combine(strip, combine, [&dstRow, from, left](int32_t j) { return dstRow(j + int32_t(from)) + left; });
+    }
+    from = end;
+  }
+}
+
+// Combines every clip row of the plan with its destination row, reading the samples in
+// place from the source tiles. A milder reduction or an enlargement goes a band of whole
+// rows at a time, whose tiles are locked once: a row is gathered only when the sampled row
+// changes, so magnified rows are gathered once, and the next sampled row is asked for while
+// one is gathered.
+template <class TDstRow>
+void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine, TDstRow dstRow,
+                 int dstBpp) {
+  if (IsSparse(plan)) {
+    CombineSparse(plan, src, combine, dstRow, dstBpp);
+    return;
+  }
   const int bpp = src.Bpp();
   int32_t tileColumn = INT32_MIN, column = -1;
   const TSampleColumns columns = SampleColumns(
@@ -325,91 +484,6 @@ void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEv
     from = end;
   }
 }
-
-}  // namespace
-
-// The sampled source of a strong reduction, read in place from the tiles: those holding the
-// plan's samples are locked once for every part combined from it, and the address of each
-// sampled row in each of those tile columns is worked out once. Parts may be combined on several threads at once.
-class TZTKSparseSource {
-public:
-  TZTKSparseSource(TStretchPlan plan, const TZTKBitmap& src)
-      : FPlan(std::move(plan)),
-        FBpp(src.Bpp()),
-        FAlpha(src.RealAlpha()),
-        FFetch(FetchRowFor(FBpp)),
-        FWindow(*src.TileManager(), FPlan.Cols, FPlan.Rows),
-        FColumns(SampleColumns(
-            FPlan.Cols, FBpp, [this](int32_t c) { return FWindow.ColumnOf(c); },
-            [](int32_t c) { return c & (ZTKTileSize - 1); })) {
-    const std::size_t columns = std::size_t(FWindow.Columns());
-    FBases.resize(FPlan.Rows.size() * columns);
-    for (std::size_t j = 0; j < FPlan.Rows.size(); ++j) {
-      FWindow.RowBases(FPlan.Rows[j], FBases.data() + j * columns);
-    }
-  }
-
-  const TRect& Clip() const { return FPlan.Clip; }
-
-  // Combines the part of the plan's clip inside rect (which must lie inside it) with the
-  // destination, clip row j of it at dstRow(j).
-  template <class TDstRow>
-  void Combine(const TRect& rect, TLineCombineEvent combine, TDstRow dstRow) const {
-    const std::size_t first = std::size_t(rect.Left - FPlan.Clip.Left);
-    const std::size_t count = std::size_t(rect.Width());
-    const std::size_t top = std::size_t(rect.Top - FPlan.Clip.Top);
-    const std::size_t bottom = std::size_t(rect.Bottom - FPlan.Clip.Top);
-    // The last rows ask ahead for the first ones of the piece to the right, which a caller
-    // cutting pieces from this source likely combines next.
-    const std::size_t next = first + count;
-    const std::size_t nextCount = std::min(count, FPlan.Cols.size() - next);
-    std::vector<uint8_t> row(count * std::size_t(FBpp));
-    for (std::size_t j = top; j < std::min(bottom, top + RowsAhead); ++j) {
-      Prefetch(j, first, count);
-    }
-    for (std::size_t j = top; j < bottom; ++j) {
-      if (j + RowsAhead < bottom) {
-        Prefetch(j + RowsAhead, first, count);
-      } else if (j + RowsAhead - bottom < bottom - top) {
-        Prefetch(top + j + RowsAhead - bottom, next, nextCount);
-      }
-      if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
-        FFetch(RowBases(j), nullptr, FColumns, first, count, row.data());
-      }
-      combine(row.data(), dstRow(int32_t(j)), uint32_t(count), FAlpha, nullptr);
-    }
-  }
-
-private:
-  const uint8_t* const* RowBases(std::size_t j) const {
-    return FBases.data() + j * std::size_t(FWindow.Columns());
-  }
-
-  // Asks the memory for the lines of clip row j's sampled pixels from column first on, so
-  // that several rows are on their way while earlier ones are combined: a reduction reads
-  // a few pixels from many tiles, and waiting for each row in turn would dominate.
-  void Prefetch(std::size_t j, std::size_t first, std::size_t count) const {
-    const uint8_t* const* bases = RowBases(j);
-    const std::size_t end = first + count;
-    for (std::size_t i = first; i < end;) {
-      const int32_t k = FColumns.Tile[i];
-      const std::size_t stop = std::min(std::size_t(FColumns.SegmentEnd[std::size_t(k)]), end);
-      PrefetchSegment(bases[k], FColumns.Offset.data(), i, stop);
-      i = stop;
-    }
-  }
-
-  TStretchPlan FPlan;
-  int FBpp;
-  uint16_t FAlpha;
-  TFetchRow FFetch;
-  TZTKTileWindow FWindow;
-  TSampleColumns FColumns;
-  // The addresses of clip row j's source row, one per tile column, from j * Columns() on.
-  std::vector<const uint8_t*> FBases;
-};
-
-namespace {
 
 // The source pixel of the destination pixel (x, y) in a one-to-one transfer.
 TPoint SourceOrigin(const TZTKStretchTransferParams& params, int32_t x, int32_t y) {
@@ -494,8 +568,8 @@ void StretchTransfer(TZTKBuffer& dst, const TZTKStretchTransferParams& params, T
   const TPoint at = position(plan.Clip);
   const std::ptrdiff_t stride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
   uint8_t* origin = dst.GetPixelPtr(at.X, at.Y);
-  CombineRows(plan, src, combine,
-              [origin, stride](int32_t j) { return origin + j * stride; });
+  CombineRows(
+      plan, src, combine, [origin, stride](int32_t j) { return origin + j * stride; }, dst.Bpp());
 }
 
 void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, TRect clip,
@@ -515,7 +589,7 @@ void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, T
   const TRect at = plan.Clip;
   TZTKPixelBlock to(at.Width(), at.Height(), dst.Bpp());
   to.Read(dst, at.Left, at.Top);
-  CombineRows(plan, src, combine, [&to](int32_t j) { return to.Row(j); });
+  CombineRows(plan, src, combine, [&to](int32_t j) { return to.Row(j); }, dst.Bpp());
   to.Write(dst, at.Left, at.Top);
 }
 
