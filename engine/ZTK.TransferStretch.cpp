@@ -136,6 +136,14 @@ inline void PrefetchSegment(const uint8_t* base, const int32_t* offset, std::siz
   }
 }
 
+// Asks the memory for the lines of bytes from at on.
+inline void PrefetchBytes(const uint8_t* at, std::size_t bytes) {
+  const uintptr_t first = uintptr_t(at) / CacheLine, last = (uintptr_t(at) + bytes - 1) / CacheLine;
+  for (uintptr_t line = first; bytes > 0 && line <= last; ++line) {
+    PrefetchLine(reinterpret_cast<const uint8_t*>(line * CacheLine));
+  }
+}
+
 // How many tile columns ahead of the one being copied a whole-row fetch asks for: enough
 // lines on their way to cover the memory's latency, few enough that they stay in the
 // first-level cache until they are read.
@@ -274,7 +282,7 @@ bool IsSparse(const TStretchPlan& plan) {
 }
 
 // The tile columns of a strip of a strong reduction on one thread.
-constexpr std::size_t StripTiles = 8;
+constexpr std::size_t StripTiles = 4;
 
 // How many sampled source rows the group's pieces ask for ahead of the one being gathered.
 constexpr std::size_t RowsAhead = 4;
@@ -332,9 +340,11 @@ public:
   const TRect& Clip() const { return FPlan.Clip; }
 
   // Combines the part of the plan's clip inside rect (which must lie inside it) with the
-  // destination, clip row j of it at dstRow(j).
+  // destination of dstBpp bytes a pixel, clip row j of it at dstRow(j). The destination rows
+  // are asked for ahead as well: a piece takes a short run of each, too short for the
+  // processor to see a stream.
   template <class TDstRow>
-  void Combine(const TRect& rect, TLineCombineEvent combine, TDstRow dstRow) const {
+  void Combine(const TRect& rect, TLineCombineEvent combine, TDstRow dstRow, int dstBpp) const {
     const std::size_t first = std::size_t(rect.Left - FPlan.Clip.Left);
     const std::size_t count = std::size_t(rect.Width());
     const std::size_t top = std::size_t(rect.Top - FPlan.Clip.Top);
@@ -358,6 +368,9 @@ public:
         Prefetch(j + RowsAhead, first, count, slot(j + RowsAhead));
       } else if (j + RowsAhead - bottom < bottom - top) {
         Prefetch(top + j + RowsAhead - bottom, next, nextCount, nextBases);
+      }
+      if (j + RowsAhead < bottom) {
+        PrefetchBytes(dstRow(int32_t(j + RowsAhead)), count * std::size_t(dstBpp));
       }
       if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
         FFetch(slot(j), nullptr, FColumns, first, count, row.data());
@@ -428,7 +441,8 @@ void CombineSparse(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombine
       const TRect strip{plan.Clip.Left + int32_t(strips[k]), top, plan.Clip.Left + int32_t(strips[k + 1]),
                         source.Clip().Bottom};
       const std::ptrdiff_t left = std::ptrdiff_t(strips[k]) * dstBpp;
-      source.Combine(strip, combine, [&dstRow, from, left](int32_t j) { return dstRow(j + int32_t(from)) + left; });
+      source.Combine(
+          strip, combine, [&dstRow, from, left](int32_t j) { return dstRow(j + int32_t(from)) + left; }, dstBpp);
     }
     from = end;
   }
@@ -617,7 +631,8 @@ void TZTKStretchGroup::Transfer(TZTKBuffer& dst, const TRect& piece) const {
   }
   const std::ptrdiff_t stride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
   uint8_t* origin = dst.GetPixelPtr(part.Left, FSource->Clip().Top);
-  FSource->Combine(part, FCombine, [origin, stride](int32_t j) { return origin + j * stride; });
+  FSource->Combine(
+      part, FCombine, [origin, stride](int32_t j) { return origin + j * stride; }, dst.Bpp());
 }
 
 void TZTKStretchGroup::Transfer(TZTKBitmap& dst, const TRect& piece) const {
@@ -628,6 +643,6 @@ void TZTKStretchGroup::Transfer(TZTKBitmap& dst, const TRect& piece) const {
   TZTKPixelBlock to(part.Width(), part.Height(), dst.Bpp());
   to.Read(dst, part.Left, part.Top);
   const int32_t top = part.Top - FSource->Clip().Top;
-  FSource->Combine(part, FCombine, [&to, top](int32_t j) { return to.Row(j - top); });
+  FSource->Combine(part, FCombine, [&to, top](int32_t j) { return to.Row(j - top); }, dst.Bpp());
   to.Write(dst, part.Left, part.Top);
 }
