@@ -273,8 +273,8 @@ TSampleColumns SampleColumns(const std::vector<int32_t>& cols, int bpp, TTileOf 
   return at;
 }
 
-// Reading the sampled pixels in place, instead of copying the block between them, pays
-// from this reduction on.
+// From this reduction on, a stretch locks only the tiles that hold samples and reads them in
+// pieces a few tile columns wide; a milder one goes a band of whole rows at a time.
 constexpr int64_t SparseReduction = 2;
 
 bool IsSparse(const TStretchPlan& plan) {
@@ -284,7 +284,8 @@ bool IsSparse(const TStretchPlan& plan) {
 // The tile columns of a strip of a strong reduction on one thread.
 constexpr std::size_t StripTiles = 4;
 
-// How many sampled source rows the group's pieces ask for ahead of the one being gathered.
+// How many sampled source rows a strong reduction's pieces ask for ahead of the one being
+// gathered.
 constexpr std::size_t RowsAhead = 4;
 
 // A thread combining rows of a plan holds the tiles of at most this many (32 MB of 4-byte

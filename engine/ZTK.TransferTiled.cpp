@@ -61,8 +61,8 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
   };
   if constexpr (std::is_same_v<TDst, TZTKBuffer>) {
     if (mode == TZTKParallelMode::SingleThreaded) {
-      // On one thread the clip goes whole: its rows are combined at full width, and each
-      // source tile is locked once rather than once for every piece or group that samples it.
+      // On one thread the clip goes as one transfer: each source tile is locked once rather
+      // than once for every piece or group that samples it, and the rows run wider.
       prepareFor(onDst);
       TZTKStretchTransferParams own = params;
       own.DstClip = onDst;
