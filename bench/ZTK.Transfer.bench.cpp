@@ -149,10 +149,14 @@ std::vector<int32_t> SampledPositions(int32_t src, int32_t dst, int32_t count) {
 
 // The bound of a strong reduction: the memory has to bring in each source tile row that holds
 // samples, so this copies those rows whole, with nothing else done, for the view's rows; the
-// tiles stay locked outside the loop.
+// tiles stay locked outside the loop. Each destination row is read and written once too, as
+// a blend does and as pixman's OVER does beside it: the view's rows pass through the memory as
+// well, and at 33 % they are a third of the bytes.
 void BM_StretchSampledRows(benchmark::State& state) {
   TScene& scene = Scene();
+  TView view;
   const double zoom = ZoomOf(state);
+  const int32_t width = std::min<int32_t>(ViewWidth, int32_t(std::lround(ImageWidth * zoom)));
   const std::vector<int32_t> cols =
       SampledPositions(ImageWidth, int32_t(std::lround(ImageWidth * zoom)), ViewWidth);
   const std::vector<int32_t> rows =
@@ -160,16 +164,22 @@ void BM_StretchSampledRows(benchmark::State& state) {
   const TZTKTileWindow window(*scene.Bitmap->TileManager(), cols, rows);
   std::vector<const uint8_t*> bases(std::size_t(window.Columns()));
   const std::size_t rowBytes = std::size_t(ZTKTileSize) * 4;
-  std::vector<uint8_t> line(rowBytes);
+  const std::size_t viewRowBytes = std::size_t(width) * 4;
+  std::vector<uint8_t> line(std::max(rowBytes, viewRowBytes));
   const TPeerClock clock;
   for (auto _ : state) {
-    for (const int32_t y : rows) {
-      window.RowBases(y, bases.data());
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      window.RowBases(rows[j], bases.data());
       for (const uint8_t* base : bases) {
         std::memcpy(line.data(), base, rowBytes);
         benchmark::DoNotOptimize(line.data());
       }
+      uint8_t* viewRow = view.Buffer.GetPixelPtr(0, int32_t(j));
+      std::memcpy(line.data(), viewRow, viewRowBytes);
+      benchmark::DoNotOptimize(line.data());
+      std::memcpy(viewRow, line.data(), viewRowBytes);
     }
+    benchmark::ClobberMemory();
   }
   RecordPeer("bound stretch " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
   ReportFrames(state);

@@ -6,7 +6,7 @@ namespace {
 
 // Numbers the tiles (along one axis) that hold a sample, from first on; -1 for the others.
 // Answers how many tiles hold none.
-int32_t IndexTiles(const std::vector<int32_t>& samples, int32_t first, std::vector<int32_t>& index) {
+int32_t IndexTiles(std::span<const int32_t> samples, int32_t first, std::vector<int32_t>& index) {
   index.assign(std::size_t((samples.back() >> ZTKTileShift) - first + 1), -1);
   int32_t next = 0;
   for (const int32_t s : samples) {
@@ -20,8 +20,8 @@ int32_t IndexTiles(const std::vector<int32_t>& samples, int32_t first, std::vect
 
 }  // namespace
 
-TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
-                               const std::vector<int32_t>& rows)
+TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, std::span<const int32_t> cols,
+                               std::span<const int32_t> rows)
     : FManager(manager),
       FFirstCol(cols.front() >> ZTKTileShift),
       FFirstRow(rows.front() >> ZTKTileShift),
@@ -61,12 +61,16 @@ void TZTKTileWindow::ReleaseAll() noexcept {
 }
 
 void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases) const {
+  RowBases(y, bases, 0, Columns() - 1);
+}
+
+void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases, int32_t first, int32_t last) const {
   // A slot without a tile holds no pixels: its samples read as transparent black.
   static constexpr uint8_t NoPixels[ZTKTileSize * ZTKMaxBpp] = {};
   const int32_t row = FRowIndex[std::size_t((y >> ZTKTileShift) - FFirstRow)];
   const pZTKTile* tiles = FTiles.data() + std::size_t(row) * std::size_t(Columns());
   const std::ptrdiff_t inTile = y & (ZTKTileSize - 1);
-  for (int32_t k = 0; k < Columns(); ++k) {
+  for (int32_t k = first; k <= last; ++k) {
     bases[k] = tiles[k] != nullptr ? tiles[k]->Data + inTile * tiles[k]->Width * FBpp : NoPixels;
   }
 }

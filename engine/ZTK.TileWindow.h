@@ -9,6 +9,7 @@
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TZTKTileManager;
@@ -17,8 +18,7 @@ class TZTKTileWindow {
 public:
   // cols and rows: the image columns and rows that will be read, not empty, never decreasing,
   // inside the manager's image. Locks the tiles where a sampled column meets a sampled row.
-  TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
-                 const std::vector<int32_t>& rows);
+  TZTKTileWindow(TZTKTileManager& manager, std::span<const int32_t> cols, std::span<const int32_t> rows);
   // Releases every tile.
   ~TZTKTileWindow();
   TZTKTileWindow(const TZTKTileWindow&) = delete;
@@ -32,6 +32,8 @@ public:
   // columns, so that sampled pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp. In a
   // slot without a tile every pixel reads as zero.
   void RowBases(int32_t y, const uint8_t** bases) const;
+  // The same for the window's columns first .. last only, into bases[first] .. bases[last].
+  void RowBases(int32_t y, const uint8_t** bases, int32_t first, int32_t last) const;
 
 private:
   void ReleaseAll() noexcept;

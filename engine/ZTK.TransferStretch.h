@@ -48,8 +48,8 @@ bool IsOneToOne(const TZTKStretchTransferParams& params);
 TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect,
                    const TRect& srcBounds);
 
-// More than halving the width: the sampled pixels are read in place from the source tiles
-// rather than copied out with the pixels between them.
+// More than halving the width: the stretch reads only the tiles that hold samples, in
+// pieces a few tile columns wide, where a milder one goes a band of whole rows at a time.
 bool IsStrongReduction(const TZTKStretchTransferParams& params);
 
 // A group of neighbouring pieces of a strong reduction, planned once for all of them: its

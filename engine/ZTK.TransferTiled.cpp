@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -58,6 +59,17 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
       prepare(part);
     }
   };
+  if constexpr (std::is_same_v<TDst, TZTKBuffer>) {
+    if (mode == TZTKParallelMode::SingleThreaded) {
+      // On one thread the clip goes as one transfer: each source tile is locked once rather
+      // than once for every piece or group that samples it, and the rows run wider.
+      prepareFor(onDst);
+      TZTKStretchTransferParams own = params;
+      own.DstClip = onDst;
+      Transfer(dst, src, own);
+      return;
+    }
+  }
   if (IsStrongReduction(params) && !src.Empty()) {
     // The pieces of a strong reduction are small and would each lock their few tiles; a
     // group of them locks its tiles once. Pieces write disjoint rectangles and sample the

@@ -2,7 +2,8 @@
 // The parallel stretch: cuts the destination clip into pieces and runs Transfer on each, on
 // the engine's pool or on the calling thread; the pieces of a strong reduction go in groups,
 // each transferred at once from its locked source tiles, and a strong reduction of a few
-// thousand pixels runs on the calling thread. The canvas view paints its back buffer with it.
+// thousand pixels runs on the calling thread. On one thread a buffer's clip is transferred
+// whole, so that no source tile is locked twice. The canvas view paints its back buffer with it.
 
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferStretch.h"

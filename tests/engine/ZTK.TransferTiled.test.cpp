@@ -415,6 +415,91 @@ TEST_F(TransferTiled, AStrongReductionReadsEmptySlotsAsTransparent) {
   }
 }
 
+// A large source whose slots share two tagged tiles: slot n holds the first when n is a
+// multiple of three, else the second, so that a sample read from a wrong slot, a wrong row
+// or a wrong column of a tile shows. Costs two tiles of memory whatever its size.
+class TTwoTileSource {
+public:
+  explicit TTwoTileSource(TSize size)
+      : FManager(std::make_shared<TZTKTileManager>(size.cx, size.cy, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty)) {
+    for (uint32_t t = 0; t < 2; ++t) {
+      FTiles[t].SetSize(ZTKTileSize, ZTKTileSize, TZTKColorFormat::RGBA8);
+      std::vector<uint32_t> tags;
+      for (int32_t y = 0; y < ZTKTileSize; ++y) {
+        for (int32_t x = 0; x < ZTKTileSize; ++x) {
+          tags.push_back(TileTag(t, x, y));
+        }
+      }
+      TZTKBitmapHelper(FTiles[t]).WriteRect(0, 0, ZTKTileSize, ZTKTileSize, tags.data());
+    }
+    for (uint32_t t = 0; t < 2; ++t) {
+      const TZTKTileLock lock(*FTiles[t].TileManager(), 0, {TZTKGetTileOption::Read});
+      for (int32_t n = 0; n < FManager->NrTiles(); ++n) {
+        if ((n % 3 == 0) == (t == 0)) {
+          FManager->MapTile(n, lock.Tile());
+        }
+      }
+    }
+    Bitmap = std::make_unique<TZTKBitmap>(FManager);
+  }
+
+  // What the stretch of a reference result of a tagged source of this size reads here.
+  std::vector<uint32_t> Expected(std::vector<uint32_t> reference) const {
+    for (uint32_t& v : reference) {
+      if (v != Untouched) {
+        const int32_t x = int32_t(v & 0xFFFF), y = int32_t(v >> 16);
+        const int32_t slot = (y >> ZTKTileShift) * FManager->NrTileCols() + (x >> ZTKTileShift);
+        v = TileTag(slot % 3 == 0 ? 0 : 1, x & (ZTKTileSize - 1), y & (ZTKTileSize - 1));
+      }
+    }
+    return reference;
+  }
+
+  std::unique_ptr<TZTKBitmap> Bitmap;
+
+private:
+  static uint32_t TileTag(uint32_t tile, int32_t x, int32_t y) { return Tag(x, y) | (tile + 1) << 28; }
+
+  TZTKBitmap FTiles[2];
+  std::shared_ptr<TZTKTileManager> FManager;
+};
+
+// On one thread a reduction of a source of thousands of tiles goes in bands of tile rows and
+// strips of tile columns; every sample still comes from its own slot, row and column, on both
+// thread modes, into a back buffer and into a tiled bitmap.
+TEST_F(TransferTiled, AStrongReductionOfThousandsOfTilesSamplesEveryOne) {
+  constexpr TSize Source{8192, 4100};
+  const TTwoTileSource src(Source);
+  struct TCase {
+    const char* name;
+    TRect dstRect, clip;
+    bool truncate;
+  };
+  const TCase cases[] = {
+      {"a tenth, truncated", {0, 0, 819, 410}, {0, 0, 900, 500}, true},
+      {"an eighth, rounded, placed off the corner", {-3, 5, 1021, 518}, {0, 0, 900, 500}, false},
+      {"three tenths, clipped", {-100, -50, 2357, 1180}, {7, 3, 900, 500}, true},
+  };
+  constexpr int32_t Width = 900, Height = 500;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TZTKStretchTransferParams params{c.dstRect, c.clip, {0, 0, Source.cx, Source.cy}, CopyLine4, c.truncate};
+    ASSERT_TRUE(IsStrongReduction(params));
+    const std::vector<uint32_t> expected = src.Expected(ReferenceStretch(params, Source, Width, Height));
+    for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      TZTKBackBuffer buffer;
+      MakeUntouched(buffer, Width, Height);
+      StretchTransferTiled(buffer, *src.Bitmap, params, mode);
+      EXPECT_EQ(FirstDifference(Pixels(buffer), expected, Width), "") << int(mode);
+    }
+    TZTKBitmap bitmap;
+    bitmap.SetSize(Width, Height, TZTKColorFormat::RGBA8);
+    TZTKBitmapHelper(bitmap).Clear(TColorRGBA8{0xFF, 0xFF, 0xFF, 0xFF});
+    StretchTransferTiled(bitmap, *src.Bitmap, params, TZTKParallelMode::SingleThreaded);
+    EXPECT_EQ(FirstDifference(Pixels(bitmap), expected, Width), "");
+  }
+}
+
 // The same for the stretches that copy the source block around their samples (a mild
 // reduction, an enlargement), into a back buffer and into a tiled bitmap: the pixels of a
 // slot without a tile read as transparent black, never as whatever the block held, and no
