@@ -1,5 +1,6 @@
 // A large document as a user moves around it with the mouse: an 8000 x 8000 document of ten
-// layers zoomed in and out with the wheel over the canvas and dragged with the hand tool. Every
+// painted layers, opened with File > Open, zoomed in and out with the wheel over the canvas and
+// dragged with the hand tool. Every
 // repaint of the real canvas is timed from its paint event, and every input from its delivery to
 // the end of the paint that shows it. The figures (median and 99th percentile of both) are
 // printed; the case checks that each move repainted the canvas at the new place and that the
@@ -9,6 +10,8 @@
 #include "tests/e2e/Velmira.E2E.ViewSpeedKit.h"
 
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "files/vmd/Core.VMD.RLE.h"
+#include "tests/support/Core.VMD.FileBuilder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +39,53 @@ constexpr bool EveryRepaintBound = false;
 #else
 constexpr bool EveryRepaintBound = true;
 #endif
+
+// The document: ten layers that each cover the whole canvas, the lowest opaque and the others
+// translucent, so that every tile the view shows composes all ten. Each layer's rows are runs
+// of 64 pixels of one colour, of eight kinds in bands of 16 rows; each kind is coded once.
+void MakeDocument(const QString& path) {
+  if (QFileInfo::exists(path))
+    return;
+  constexpr int64_t rowBytes = int64_t(DocumentSide) * 4;
+  TVMDFileBuilder file(DocumentSide, DocumentSide);
+  file.DocLayerInfo(LayerCount, LayerCount - 1);
+  for (int32_t layer = 0; layer < LayerCount; ++layer)
+    file.GeneralLayer(1, uint32_t(layer), 0xFFFFFFFF, QStringLiteral("Layer %1").arg(layer + 1))
+        .BitmapLayer(uint32_t(layer), 0, 0, DocumentSide, DocumentSide, 2);
+  const TRLEDecoder rle(32);
+  std::vector<uint8_t> row(static_cast<size_t>(rowBytes)), code(static_cast<size_t>(rowBytes) * 2);
+  for (int32_t layer = 0; layer < LayerCount; ++layer) {
+    QByteArray kinds[8];
+    for (int32_t kind = 0; kind < 8; ++kind) {
+      for (int32_t x = 0; x < DocumentSide; ++x) {
+        const int32_t run = x / 64;
+        const uint8_t pixel[4] = {uint8_t(run * 7 + layer * 25 + kind * 3), uint8_t(run * 3 + layer * 40),
+                                  uint8_t(200 - layer * 15 + kind),
+                                  uint8_t(layer == 0 ? 255 : 40 + (run + layer * 5 + kind) % 100)};
+        std::memcpy(row.data() + size_t(x) * 4, pixel, 4);
+      }
+      uint32_t size = 0;
+      rle.Encode(row.data(), code.data(), uint32_t(DocumentSide), size);
+      kinds[kind] = TVMDBytes().U32(size).Bytes(QByteArray(reinterpret_cast<const char*>(code.data()), qsizetype(size))).Data();
+    }
+    TVMDBytes records;
+    for (int32_t y = 0; y < DocumentSide; ++y)
+      records.Bytes(kinds[(y / 16) % 8]);
+    file.Block(1008, TVMDBytes()
+                         .U32(uint32_t(layer))
+                         .U8(2)
+                         .U8(1)
+                         .U32(uint32_t(rowBytes * DocumentSide))
+                         .U8(1)
+                         .Bytes(records.Data())
+                         .Data());
+  }
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  ASSERT_EQ(out.write(file.Data()), file.Data().size());
+}
+
+QString DocumentFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/ten-layers.vmd"); }
 
 double MsBetween(TClock::time_point from, TClock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -132,7 +182,14 @@ void PostMouse(TInputPaintTimer* timer, QWidget* viewer, QEvent::Type type, QPoi
                      main->setGeometry(main->screen()->availableGeometry());
                    },
                    [] { return MainWindow()->width() >= MainWindow()->screen()->availableGeometry().width() * 9 / 10; }});
-  AddLargeDocumentSteps(steps, DocumentSide, LayerCount);
+  steps.push_back(FileOpen(DocumentFile(root)));
+  steps.push_back({"the ten layers opened", {},
+                   [] {
+                     TDocumentFrame* f = OnlyFrame();
+                     return f && f->isVisible() && f->DocumentViewer().width() > 0 && Unlocked() && !ModalWindow() &&
+                            f->Data()->Layer().Count() == LayerCount;
+                   },
+                   {}, 3000, 120000});
   steps.push_back({"the canvas timed", [&] { timer = new TInputPaintTimer(frame()->DocumentViewer()); },
                    [&] { return timer != nullptr; }});
   for (const int delta : WheelDeltas)
@@ -215,11 +272,13 @@ void PostMouse(TInputPaintTimer* timer, QWidget* viewer, QEvent::Type type, QPoi
 
 }  // namespace ViewSpeedWheelHandTests
 
-// Zooming a large document of ten layers with the wheel and dragging it with the hand tool
+// Zooming a large document of ten painted layers with the wheel and dragging it with the hand tool
 // repaints the real window at each move within a few frames; the figures are reported.
 TEST(Entry, ALargeDocumentZoomedWithTheWheelAndDraggedWithTheHandRepaintsQuickly) {
   const TSharedRoot shared("VELMIRA_E2E_VIEW_SPEED_WHEEL_HAND_ROOT");
   const TRoot root = shared.Root();
+  QDir().mkpath(root.In("tmp"));
+  ViewSpeedWheelHandTests::MakeDocument(ViewSpeedWheelHandTests::DocumentFile(root));
   EXPECT_EXIT(ViewSpeedWheelHandTests::RunWheelHandViewSpeed(root), ::testing::ExitedWithCode(0),
               "wheel and hand view speed done");
   PrintRepaintFigures(ViewSpeedWheelHandTests::FiguresFile(root), "wheel and hand view speed");
