@@ -473,12 +473,10 @@ TEST(ZTKTileStress, RunsOfSlotsReadTogetherWhileTheyAreCopiedOnWriteAndReplacedG
         const TZTKTileLock lock(*copy, n, {TZTKGetTileOption::Write});
         Stamp(lock.Tile(), SeedOf(1, n, 1));
       }
-      // The source's tiles now belong to the source alone: emptied slots destroy them under
+      // The source's tiles now belong to the source alone: replaced, they are destroyed under
       // readers that may have found them a moment before.
       for (int32_t n = 0; n < tiles; n += 2) {
-        source.DetachTile(n);
-        pZTKTile fresh = engine.Cache().NewTile(64, 64, 4);
-        source.AttachTile(fresh, n);
+        source.DetachAttachTile(n, engine.Cache().NewTile(64, 64, 4));
       }
       writing = false;
     });
