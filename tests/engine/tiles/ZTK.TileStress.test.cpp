@@ -326,6 +326,27 @@ void RunSharedManagers(TCopyKind kind) {
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
 
+// Stamps every tile of source as its original (seed (0, n, 0)) and answers the tiles.
+std::vector<pZTKTile> StampedOriginals(TZTKTileManager& source) {
+  std::vector<pZTKTile> originals;
+  for (int32_t n = 0; n < source.NrTiles(); ++n) {
+    const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
+    Stamp(lock.Tile(), SeedOf(0, n, 0));
+    originals.push_back(lock.Tile());
+  }
+  return originals;
+}
+
+// A copy sharing every tile of source, as kind says.
+std::unique_ptr<TZTKTileManager> SharingCopyOf(TZTKTileManager& source, TCopyKind kind) {
+  if (kind == TCopyKind::SharedSlotTable) {
+    return std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
+  }
+  auto copy = std::make_unique<TZTKTileManager>(source.Width(), source.Height(), source.ColorFormat());
+  copy->MapTiles(source, 0, 0, source.Width(), source.Height(), false);
+  return copy;
+}
+
 }  // namespace
 
 TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
@@ -380,19 +401,8 @@ TEST(ZTKTileStress, ReadersOfSharedSlotsWhileTheyAreCopiedOnWriteGetTheOriginalO
     SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
     TZTKTileManager source(Side, Side / 2, TZTKColorFormat::RGBA8);
     const int32_t tiles = source.NrTiles();
-    std::vector<pZTKTile> originals;
-    for (int32_t n = 0; n < tiles; ++n) {
-      const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
-      Stamp(lock.Tile(), SeedOf(0, n, 0));
-      originals.push_back(lock.Tile());
-    }
-    std::unique_ptr<TZTKTileManager> copy;
-    if (kind == TCopyKind::SharedSlotTable) {
-      copy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
-    } else {
-      copy = std::make_unique<TZTKTileManager>(Side, Side / 2, TZTKColorFormat::RGBA8);
-      copy->MapTiles(source, 0, 0, Side, Side / 2, false);
-    }
+    const std::vector<pZTKTile> originals = StampedOriginals(source);
+    const std::unique_ptr<TZTKTileManager> copy = SharingCopyOf(source, kind);
     std::atomic<bool> writing{true};
     std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
@@ -447,39 +457,16 @@ TEST(ZTKTileStress, RunsOfSlotsReadTogetherWhileTheyAreCopiedOnWriteAndReplacedG
   TTestEngine engine(4 * MiB);
   for (const TCopyKind kind : {TCopyKind::MappedTiles, TCopyKind::SharedSlotTable}) {
     SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
+    std::atomic<bool> writing{true};
+    std::atomic<int> wrong{0};
     TZTKTileManager source(Side, Side / 2, TZTKColorFormat::RGBA8);
     // The refilled slots' tiles get pixels of their own on their first lock.
     source.SetOnValidateTile(
         [](TZTKTileManager& manager, pZTKTile tile, void*) { Stamp(tile, SeedOf(2, manager.FindTile(tile), 0)); });
     const int32_t tiles = source.NrTiles();
-    std::vector<pZTKTile> originals;
-    for (int32_t n = 0; n < tiles; ++n) {
-      const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
-      Stamp(lock.Tile(), SeedOf(0, n, 0));
-      originals.push_back(lock.Tile());
-    }
-    std::unique_ptr<TZTKTileManager> copy;
-    if (kind == TCopyKind::SharedSlotTable) {
-      copy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
-    } else {
-      copy = std::make_unique<TZTKTileManager>(Side, Side / 2, TZTKColorFormat::RGBA8);
-      copy->MapTiles(source, 0, 0, Side, Side / 2, false);
-    }
-    std::atomic<bool> writing{true};
-    std::atomic<int> wrong{0};
+    const std::vector<pZTKTile> originals = StampedOriginals(source);
+    const std::unique_ptr<TZTKTileManager> copy = SharingCopyOf(source, kind);
     std::vector<std::thread> threads;
-    threads.emplace_back([&] {
-      for (int32_t n = 0; n < tiles; ++n) {
-        const TZTKTileLock lock(*copy, n, {TZTKGetTileOption::Write});
-        Stamp(lock.Tile(), SeedOf(1, n, 1));
-      }
-      // The source's tiles now belong to the source alone: replaced, they are destroyed under
-      // readers that may have found them a moment before.
-      for (int32_t n = 0; n < tiles; n += 2) {
-        source.DetachAttachTile(n, engine.Cache().NewTile(64, 64, 4));
-      }
-      writing = false;
-    });
     for (int r = 0; r < ThreadCount - 1; ++r) {
       threads.emplace_back([&, r] {
         std::mt19937 random(uint32_t(r) * 7919u + 13u);
@@ -510,6 +497,18 @@ TEST(ZTKTileStress, RunsOfSlotsReadTogetherWhileTheyAreCopiedOnWriteAndReplacedG
         }
       });
     }
+    threads.emplace_back([&] {
+      for (int32_t n = 0; n < tiles; ++n) {
+        const TZTKTileLock lock(*copy, n, {TZTKGetTileOption::Write});
+        Stamp(lock.Tile(), SeedOf(1, n, 1));
+      }
+      // The source's tiles now belong to the source alone: replaced, they are destroyed under
+      // readers that may have found them a moment before.
+      for (int32_t n = 0; n < tiles; n += 2) {
+        source.DetachAttachTile(n, engine.Cache().NewTile(64, 64, 4));
+      }
+      writing = false;
+    });
     for (std::thread& thread : threads) {
       thread.join();
     }
