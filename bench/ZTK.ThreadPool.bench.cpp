@@ -1,9 +1,12 @@
 // The cost of ForEachTile (tile locks, the procedure call, arena and isolation) against a
-// bare tbb::parallel_for over the same tiles doing the same work.
+// bare tbb::parallel_for over the same tiles doing the same work. The "Ratio" entries run the
+// two loops in turns, loop by loop, so that a machine loaded by other programs disturbs both
+// alike, and print ours ÷ bare as speed, by elapsed time and by the process's processor time.
 
 #include "engine/ZTK.ThreadPool.h"
 
 #include "ZTK.BenchEngine.h"
+#include "ZTK.BenchProcessTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 #include <oneapi/tbb/parallel_for.h>
 #pragma pop_macro("emit")
 
+#include <chrono>
 #include <numeric>
 #include <vector>
 
@@ -62,26 +66,65 @@ uint32_t Work(pZTKTile tile, TLoad load) {
   return sum;
 }
 
+void OurLoop(TZTKTileManager& manager, TLoad load) {
+  TZTKParallel::ForEachTileMT(manager, {TZTKGetTileOption::Read},
+                              [load](pZTKTile tile) { benchmark::DoNotOptimize(Work(tile, load)); });
+}
+
+// The manager's tiles, looked up once, for the bare loop.
+std::vector<pZTKTile> TilesOf(TZTKTileManager& manager) {
+  std::vector<pZTKTile> tiles;
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    tiles.push_back(manager.GetTile(n, {}));
+  }
+  return tiles;
+}
+
+void BareLoop(const std::vector<pZTKTile>& tiles, TLoad load) {
+  tbb::parallel_for(0, int(tiles.size()), [&](int n) { benchmark::DoNotOptimize(Work(tiles[std::size_t(n)], load)); });
+}
+
 void BM_ForEachTile(benchmark::State& state, TLoad load) {
   TZTKTileManager& manager = Tiles();
   for (auto _ : state) {
-    TZTKParallel::ForEachTileMT(manager, {TZTKGetTileOption::Read},
-                                [load](pZTKTile tile) { benchmark::DoNotOptimize(Work(tile, load)); });
+    OurLoop(manager, load);
   }
   state.SetItemsProcessed(state.iterations() * manager.NrTiles());
 }
 
 void BM_BareParallelFor(benchmark::State& state, TLoad load) {
-  TZTKTileManager& manager = Tiles();
-  std::vector<pZTKTile> tiles;
-  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
-    tiles.push_back(manager.GetTile(n, {}));
-  }
+  const std::vector<pZTKTile> tiles = TilesOf(Tiles());
   for (auto _ : state) {
-    tbb::parallel_for(0, int(tiles.size()),
-                      [&](int n) { benchmark::DoNotOptimize(Work(tiles[std::size_t(n)], load)); });
+    BareLoop(tiles, load);
   }
   state.SetItemsProcessed(state.iterations() * int64_t(tiles.size()));
+}
+
+// Elapsed and processor milliseconds, summed over the runs of one side.
+struct TLoopTimes {
+  double Wall = 0;
+  double Cpu = 0;
+  template <class Loop>
+  void Run(Loop loop) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMilliseconds();
+    loop();
+    Cpu += ProcessCpuMilliseconds() - cpuStart;
+    Wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+void BM_ForEachTileRatio(benchmark::State& state, TLoad load) {
+  TZTKTileManager& manager = Tiles();
+  const std::vector<pZTKTile> tiles = TilesOf(manager);
+  TLoopTimes ours, bare;
+  for (auto _ : state) {
+    ours.Run([&] { OurLoop(manager, load); });
+    bare.Run([&] { BareLoop(tiles, load); });
+  }
+  state.counters["ratio"] = bare.Wall / ours.Wall;
+  state.counters["cpu_ratio"] = bare.Cpu / ours.Cpu;
+  state.SetItemsProcessed(state.iterations() * 2 * manager.NrTiles());
 }
 
 }  // namespace
@@ -92,3 +135,6 @@ BENCHMARK_CAPTURE(BM_ForEachTile, Stroke, TLoad::Stroke)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BareParallelFor, Row, TLoad::Row)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BareParallelFor, Tile, TLoad::Tile)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BareParallelFor, Stroke, TLoad::Stroke)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTileRatio, Row, TLoad::Row)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTileRatio, Tile, TLoad::Tile)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTileRatio, Stroke, TLoad::Stroke)->UseRealTime();

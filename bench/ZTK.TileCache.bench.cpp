@@ -15,6 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <time.h>
 #include <utility>
 #include <cstring>
 #include <fcntl.h>
@@ -67,6 +71,117 @@ void BM_GetReleaseTileSharedManager(benchmark::State& state) {
 
 BENCHMARK(BM_GetReleaseTile)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_GetReleaseTileSharedManager)->Threads(1)->Threads(8)->UseRealTime();
+
+// The least a lock of a tile that other threads lock too must do: fetch the line of the
+// tile's count and give the count back, here on lines laid out as the records are.
+struct alignas(64) TCountLine {
+  std::atomic<uint64_t> Count{0};
+};
+static_assert(sizeof(TCountLine) <= sizeof(TZTKTile));
+
+struct TTileRecordLines {
+  std::array<TCountLine, 256 * (sizeof(TZTKTile) / sizeof(TCountLine))> Lines;
+  TCountLine& Of(int32_t n) { return Lines[std::size_t(n) * (sizeof(TZTKTile) / sizeof(TCountLine))]; }
+};
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Elapsed and summed processor milliseconds of one round of threads, each running
+// loop(thread) once, started together.
+struct TRoundTimes {
+  double Wall = 0;
+  double Cpu = 0;
+};
+
+template <class Loop>
+TRoundTimes RunRound(int threads, Loop loop) {
+  std::atomic<int> ready{0};
+  std::atomic<bool> go{false};
+  std::vector<double> cpu(std::size_t(threads), 0.0);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      ready.fetch_add(1);
+      while (!go.load(std::memory_order_acquire)) {
+      }
+      const double start = ThreadCpuMilliseconds();
+      loop(t);
+      cpu[std::size_t(t)] = ThreadCpuMilliseconds() - start;
+    });
+  }
+  while (ready.load() < threads) {
+  }
+  const auto start = std::chrono::steady_clock::now();
+  go.store(true, std::memory_order_release);
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  TRoundTimes times;
+  times.Wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  for (double ms : cpu) {
+    times.Cpu += ms;
+  }
+  return times;
+}
+
+// One thread's and eight threads' rounds summed.
+struct TScaling {
+  TRoundTimes One, Eight;
+  void Add(const TRoundTimes& one, const TRoundTimes& eight) {
+    One.Wall += one.Wall;
+    One.Cpu += one.Cpu;
+    Eight.Wall += eight.Wall;
+    Eight.Cpu += eight.Cpu;
+  }
+  // Eight threads' locks per second ÷ one thread's: by elapsed time, and by processor time
+  // (what eight threads would reach with a processor each).
+  double Wall() const { return 8 * One.Wall / Eight.Wall; }
+  double Cpu() const { return 8 * 8 * One.Cpu / Eight.Cpu; }
+};
+
+// The shared-manager loop above by one and by eight threads in turns, round by round, and
+// beside it the bare count on the same lines in the same order: "scaling" is eight threads ÷
+// one, "ratio_to_bound" our eight threads ÷ the bare count's eight threads, each by elapsed
+// time and, as "cpu_...", by the threads' processor time, which a loaded machine disturbs less.
+void BM_SharedManagerScaling(benchmark::State& state) {
+  constexpr int64_t Ops = 400000;
+  TZTKTileManager& manager = ThreadManager(0);
+  static TTileRecordLines lines;
+  const auto ours = [&](int thread) {
+    int32_t n = thread * 32;
+    for (int64_t i = 0; i < Ops; ++i) {
+      pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
+      benchmark::DoNotOptimize(tile->Data);
+      manager.ReleaseTile(tile);
+      n = (n + 1) & 255;
+    }
+  };
+  const auto bound = [&](int thread) {
+    int32_t n = thread * 32;
+    for (int64_t i = 0; i < Ops; ++i) {
+      std::atomic<uint64_t>& count = lines.Of(n).Count;
+      benchmark::DoNotOptimize(count.fetch_add(1, std::memory_order_acq_rel));
+      count.fetch_sub(1, std::memory_order_acq_rel);
+      n = (n + 1) & 255;
+    }
+  };
+  TScaling our, bare;
+  for (auto _ : state) {
+    our.Add(RunRound(1, ours), RunRound(8, ours));
+    bare.Add(RunRound(1, bound), RunRound(8, bound));
+  }
+  state.counters["scaling"] = our.Wall();
+  state.counters["cpu_scaling"] = our.Cpu();
+  state.counters["bound_scaling"] = bare.Wall();
+  state.counters["ratio_to_bound"] = bare.Eight.Wall / our.Eight.Wall;
+  state.counters["cpu_ratio_to_bound"] = bare.Eight.Cpu / our.Eight.Cpu;
+}
+
+BENCHMARK(BM_SharedManagerScaling)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 std::vector<uint8_t> Pattern() {
   std::vector<uint8_t> bytes(TileBytes);

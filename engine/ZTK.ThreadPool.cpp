@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -69,12 +71,59 @@ private:
   int64_t FStep;
 };
 
+static_assert(std::size_t(MaxTileRun) <= TZTKTileManager::MaxReadTiles);
+
+// Tiles locked together, released together unless handed on one by one.
+class TTileRunLocks {
+public:
+  TTileRunLocks(TZTKTileManager& tileManager, std::span<const int32_t> tileNums)
+      : FManager(tileManager), FCount(tileNums.size()) {
+    tileManager.GetTilesToRead(tileNums, FTiles);
+  }
+  ~TTileRunLocks() {
+    for (std::size_t i = 0; i < FCount; ++i) {
+      FManager.ReleaseTile(FTiles[i]);
+    }
+  }
+  TTileRunLocks(const TTileRunLocks&) = delete;
+  TTileRunLocks& operator=(const TTileRunLocks&) = delete;
+
+  // Runs proc on each tile in turn and releases it.
+  void Visit(const TZTKForEachTileProcedure& proc) {
+    for (std::size_t i = 0; i < FCount; ++i) {
+      const pZTKTile tile = std::exchange(FTiles[i], nullptr);
+      const TRelease release{FManager, tile};
+      if (tile != nullptr) {
+        proc(tile);
+      }
+    }
+  }
+
+private:
+  // Releases one tile of the run once its procedure has run, or raised.
+  struct TRelease {
+    TZTKTileManager& Manager;
+    pZTKTile Tile;
+    ~TRelease() { Manager.ReleaseTile(Tile); }
+  };
+
+  TZTKTileManager& FManager;
+  const std::size_t FCount;
+  std::array<pZTKTile, MaxTileRun> FTiles{};
+};
+
 // Takes the tiles of positions begin .. end - 1 (at most MaxTileRun), then runs the
-// procedure on each and releases it; the guards release the rest when anything raises.
+// procedure on each and releases it; the guards release the rest when anything raises. A
+// run read only is taken in one go.
 void VisitTileRun(TZTKTileManager& tileManager, const TTileOrder& order, int32_t begin, int32_t end,
                   TZTKGetTileOptions options, const TZTKForEachTileProcedure& proc) {
   std::array<int32_t, MaxTileRun> tileNums{};
   order.TilesAt(begin, end, tileNums.data());
+  if (!options.Contains(TZTKGetTileOption::Write)) {
+    TTileRunLocks run(tileManager, {tileNums.data(), std::size_t(end - begin)});
+    run.Visit(proc);
+    return;
+  }
   std::array<std::optional<TZTKTileLock>, MaxTileRun> locks;
   for (int32_t i = 0; i < end - begin; ++i) {
     locks[std::size_t(i)].emplace(tileManager, tileNums[std::size_t(i)], options);

@@ -169,6 +169,31 @@ void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
   }
 }
 
+void TZTKTileCache::LoadHeldTiles(std::span<const pZTKTile> tiles) {
+  const int64_t stamp = TZTKTileCacheTileList::UseStamp();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const pZTKTile tile = tiles[i];
+    if (tile == nullptr) {
+      continue;
+    }
+    if (tile->Resident()) {
+      TZTKTileCacheTileList::MoveToEnd(tile, stamp);
+      continue;
+    }
+    try {
+      LoadHeldTile(tile);
+    } catch (...) {
+      // LoadHeldTile gave the failed tile's count back already.
+      for (std::size_t j = 0; j < tiles.size(); ++j) {
+        if (j != i) {
+          UnLockTile(tiles[j]);
+        }
+      }
+      throw;
+    }
+  }
+}
+
 void TZTKTileCache::ValidateLockedTile(pZTKTile tile) {
   if (tile == nullptr) {
     return;

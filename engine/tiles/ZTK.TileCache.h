@@ -80,6 +80,10 @@ public:
   // LoadTile for a tile whose lock the caller has counted already (AddRef, taken where the
   // record could not be destroyed meanwhile). On failure that count is taken back.
   void LoadHeldTile(pZTKTile tile);
+  // LoadHeldTile for several tiles (nullptr entries are skipped), those in memory marked used
+  // under one time stamp. On failure every one of them is given back (the tiles loaded
+  // already unlocked, the others' counts taken back) and the error raised.
+  void LoadHeldTiles(std::span<const pZTKTile> tiles);
   // The second half of LockTile, for a tile the caller holds locked: when it is not current,
   // its first owner fills it, or another thread that is filling it already is waited for. It
   // runs without any of the cache's locks held, so tiles are filled in parallel. The owner is

@@ -47,6 +47,7 @@ public:
   ~TThreadRecord() {
     if (Own != nullptr) {
       Own->Clear();
+      Own->ClearRun(TZTKTileHazard::RunSlots);
       Own->InUse.store(false, std::memory_order_release);
       Own = nullptr;
     }

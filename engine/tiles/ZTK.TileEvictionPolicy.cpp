@@ -58,7 +58,11 @@ int64_t UsageClock() {
 }  // namespace
 
 void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
-  tile->UsedAt.store(UsageClock(), std::memory_order_relaxed);
+  MoveToEnd(tile, UsageClock());
+}
+
+int64_t TZTKTileCacheTileList::UseStamp() {
+  return UsageClock();
 }
 
 pZTKTile TZTKTileCacheTileList::GetFirst() {

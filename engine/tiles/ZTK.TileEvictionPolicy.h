@@ -37,6 +37,10 @@ public:
   void Remove(pZTKTile tile);
   // Marks the tile as the most recently used.
   static void MoveToEnd(pZTKTile tile);
+  // A time of use for MoveToEnd(tile, stamp): later than every one this thread took before.
+  static int64_t UseStamp();
+  // MoveToEnd with a stamp taken once for several tiles used together.
+  static void MoveToEnd(pZTKTile tile, int64_t stamp) { tile->UsedAt.store(stamp, std::memory_order_relaxed); }
   // Begins a walk: the least recently used tile, or nullptr.
   pZTKTile GetFirst();
   // Goes on with the walk: the tile after the walk's place in use order, or nullptr.

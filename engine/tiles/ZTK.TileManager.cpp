@@ -6,6 +6,7 @@
 #include "engine/base/ZTK.LowLevel.h"
 #include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/tiles/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.TileCacheHazards.h"
 #include "engine/tiles/ZTK.TileCopy.h"
 #include "engine/tiles/ZTK.TileGuards.h"
 #include "engine/tiles/ZTK.TileHelper.h"
@@ -214,6 +215,36 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
     // meanwhile, the copy is filled through this manager rather than waited for forever.
     FCache.UnLockTile(slot.Tile);
     copyAnyway = true;
+  }
+}
+
+void TZTKTileManager::GetTilesToRead(std::span<const int32_t> tileNums, std::span<pZTKTile> tiles) {
+  static_assert(MaxReadTiles <= std::size_t(TZTKTileHazard::RunSlots));
+  ZTKAssert(tiles.size() >= tileNums.size() && tileNums.size() <= MaxReadTiles,
+            "GetTilesToRead: too many slots or too few tiles");
+  // The slots inside the grid, packed, and their tiles.
+  std::array<int32_t, MaxReadTiles> inGrid{};
+  std::array<pZTKTile, MaxReadTiles> held{};
+  std::size_t count = 0;
+  for (const int32_t tileNum : tileNums) {
+    if (tileNum >= 0 && tileNum < NrTiles()) {
+      inGrid[count++] = tileNum;
+    }
+  }
+  FTiles.HoldTiles({inGrid.data(), count}, held.data());
+  FCache.LoadHeldTiles({held.data(), count});
+  for (std::size_t k = 0; k < count; ++k) {
+    try {
+      FCache.ValidateLockedTile(held[k]);
+    } catch (...) {
+      for (std::size_t j = 0; j < count; ++j) {
+        FCache.UnLockTile(held[j]);
+      }
+      throw;
+    }
+  }
+  for (std::size_t i = 0, k = 0; i < tileNums.size(); ++i) {
+    tiles[i] = tileNums[i] >= 0 && tileNums[i] < NrTiles() ? held[k++] : nullptr;
   }
 }
 

@@ -101,6 +101,13 @@ public:
   pZTKTile GetTile(int32_t tileNum, TZTKGetTileOptions options);
   pZTKTile GetTile(int32_t x, int32_t y, TZTKGetTileOptions options);
   pZTKTile GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options);
+  // GetTile with Read for several slots at once (at most MaxReadTiles): tiles[i] receives the
+  // locked tile of slot tileNums[i], or nullptr outside 0 .. NrTiles - 1 and for an empty
+  // slot, each tile to be matched by one ReleaseTile. The run's tiles are looked up behind one
+  // fence and marked used under one time stamp, which a loop over many tiles would otherwise
+  // pay for each. On failure nothing stays locked.
+  void GetTilesToRead(std::span<const int32_t> tileNums, std::span<pZTKTile> tiles);
+  static constexpr std::size_t MaxReadTiles = 8;
   // Unlocks the tile now in the slot.
   void ReleaseTile(int32_t tileNum);
   // Unlocks tile.

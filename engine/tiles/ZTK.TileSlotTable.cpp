@@ -7,6 +7,7 @@
 #include "engine/tiles/ZTK.TileHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,43 @@ pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
     }
     // The slot or the table changed meanwhile; look again once the change is through.
     wait.Pause();
+  }
+}
+
+void TZTKTileManagerList::HoldTiles(std::span<const int32_t> tileNums, pZTKTile* tiles) const {
+  const std::size_t count = tileNums.size();
+  TZTKTileHazard* hazard = TZTKTileHazard::Mine();
+  TZTKTileTable* table = FTable.load(std::memory_order_seq_cst);
+  if (hazard == nullptr || table == nullptr || count > std::size_t(TZTKTileHazard::RunSlots)) {
+    for (std::size_t i = 0; i < count; ++i) {
+      tiles[i] = HoldTile(tileNums[i]);
+    }
+    return;
+  }
+  hazard->Announce(TZTKTileHazard::Table, table);
+  // As in HoldTile: the table is this list's from here on when it still is now, and each
+  // tile is held only when it is still in its slot once the run is published.
+  bool ours = FTable.load(std::memory_order_seq_cst) == table;
+  if (ours) {
+    for (std::size_t i = 0; i < count; ++i) {
+      tiles[i] = table->At(std::size_t(tileNums[i]));
+      if (tiles[i] != nullptr) {
+        __builtin_prefetch(tiles[i], 1);
+        hazard->Offer(int(i), tiles[i]);
+      }
+    }
+    TZTKTileHazard::Publish();
+    ours = FTable.load(std::memory_order_seq_cst) == table;
+  }
+  std::array<bool, TZTKTileHazard::RunSlots> held{};
+  for (std::size_t i = 0; ours && i < count; ++i) {
+    held[i] = table->At(std::size_t(tileNums[i])) == tiles[i] && (tiles[i] == nullptr || tiles[i]->TryAddRef());
+  }
+  hazard->ClearRun(int(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!held[i]) {
+      tiles[i] = HoldTile(tileNums[i]);
+    }
   }
 }
 

@@ -38,6 +38,10 @@ public:
   // whoever frees either waits for the announcement to end, so neither record is destroyed
   // between the look-up and the count.
   pZTKTile HoldTile(int32_t tileNum) const;
+  // HoldTile for tileNums.size() slots at once, tiles[i] receiving slot tileNums[i]'s: the
+  // table is announced once, and the tiles of up to TZTKTileHazard::RunSlots slots behind a
+  // single fence. A slot that changes meanwhile is looked up again on its own.
+  void HoldTiles(std::span<const int32_t> tileNums, pZTKTile* tiles) const;
   // Only while the table is the caller's alone.
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);

@@ -147,6 +147,75 @@ TEST(ZTKTileManager, GetTileWithoutAccessDoesNotLock) {
   EXPECT_EQ(tile->RefCount(), 0u);
 }
 
+// A run read in one go gets what one GetTile each would: the slot's tile locked once and
+// filled once, nullptr outside the grid and for an empty slot; tiles swapped out come back.
+TEST(ZTKTileManager, TilesReadTogetherAreLockedAndFilledAsOneByOne) {
+  TTestEngine engine(4 * MiB);
+  TFilledManager filled(64 * 8, 64 * 2, 5);  // 16 tiles
+  filled.Manager.DetachTile(6);
+  const std::array<int32_t, 8> tileNums{3, -1, 6, 15, 16, 0, 9, 3};
+  std::array<pZTKTile, 8> tiles{};
+  filled.Manager.GetTilesToRead(tileNums, tiles);
+  for (std::size_t i = 0; i < tileNums.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (tileNums[i] < 0 || tileNums[i] >= 16 || tileNums[i] == 6) {
+      EXPECT_EQ(tiles[i], nullptr);
+      continue;
+    }
+    ASSERT_EQ(tiles[i], filled.Manager.GetTile(tileNums[i], {}));
+    EXPECT_TRUE(tiles[i]->Has(TZTKTileFlag::Valid));
+    EXPECT_FALSE(tiles[i]->Has(TZTKTileFlag::Dirty));
+    EXPECT_EQ(tiles[i]->Data[0], 5);
+  }
+  EXPECT_EQ(tiles[0]->RefCount(), 2u);  // slot 3 twice
+  EXPECT_EQ(tiles[3]->RefCount(), 1u);
+  EXPECT_EQ(filled.Fills, 4);
+  for (pZTKTile tile : tiles) {
+    filled.Manager.ReleaseTile(tile);
+  }
+  for (int32_t n : {0, 3, 9, 15}) {
+    EXPECT_EQ(filled.Manager.GetTile(n, {})->RefCount(), 0u) << n;
+  }
+  // Every tile written and swapped out by a working set four times the budget, then read back
+  // in runs.
+  TZTKTileManager big(64 * 32, 64 * 32, TZTKColorFormat::RGBA8);  // 16 MiB
+  for (int32_t n = 0; n < big.NrTiles(); ++n) {
+    const TZTKTileLock lock(big, n, Write);
+    std::memset(lock.Tile()->Data, n & 0xff, lock.Tile()->Size);
+  }
+  for (int32_t first = 0; first < big.NrTiles(); first += 8) {
+    std::array<int32_t, 8> run{};
+    std::iota(run.begin(), run.end(), first);
+    big.GetTilesToRead(run, tiles);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      EXPECT_EQ(tiles[i]->Data[tiles[i]->Size - 1], run[i] & 0xff) << run[i];
+      big.ReleaseTile(tiles[i]);
+    }
+  }
+}
+
+// A fill that raises in the middle of a run leaves no tile of the run locked, also those
+// locked before it and those not yet loaded.
+TEST(ZTKTileManager, ARunOfTilesWhoseFillRaisesLeavesNoneLocked) {
+  TTestEngine engine;
+  TZTKTileManager manager(64 * 8, 64, TZTKColorFormat::Gray8);
+  manager.SetOnValidateTile([](TZTKTileManager& owner, pZTKTile tile, void*) {
+    if (owner.FindTile(tile) == 4) {
+      throw EVelmiraError("no pixels");
+    }
+  });
+  for (int32_t n : {1, 2}) {
+    const TZTKTileLock lock(manager, n, Read);  // current already
+  }
+  const std::array<int32_t, 6> tileNums{1, 2, 3, 4, 5, 6};
+  std::array<pZTKTile, 6> tiles{};
+  EXPECT_EQ(ErrorOf([&] { manager.GetTilesToRead(tileNums, tiles); }), "no pixels");
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u) << n;
+  }
+  EXPECT_FALSE(manager.GetTile(4, {})->Has(TZTKTileFlag::Valid));
+}
+
 TEST(ZTKTileManager, WritingAnUnsharedTileKeepsItAndMarksItDirty) {
   TTestEngine engine;
   TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);

@@ -326,6 +326,27 @@ void RunSharedManagers(TCopyKind kind) {
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
 
+// Stamps every tile of source as its original (seed (0, n, 0)) and answers the tiles.
+std::vector<pZTKTile> StampedOriginals(TZTKTileManager& source) {
+  std::vector<pZTKTile> originals;
+  for (int32_t n = 0; n < source.NrTiles(); ++n) {
+    const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
+    Stamp(lock.Tile(), SeedOf(0, n, 0));
+    originals.push_back(lock.Tile());
+  }
+  return originals;
+}
+
+// A copy sharing every tile of source, as kind says.
+std::unique_ptr<TZTKTileManager> SharingCopyOf(TZTKTileManager& source, TCopyKind kind) {
+  if (kind == TCopyKind::SharedSlotTable) {
+    return std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
+  }
+  auto copy = std::make_unique<TZTKTileManager>(source.Width(), source.Height(), source.ColorFormat());
+  copy->MapTiles(source, 0, 0, source.Width(), source.Height(), false);
+  return copy;
+}
+
 }  // namespace
 
 TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
@@ -380,19 +401,8 @@ TEST(ZTKTileStress, ReadersOfSharedSlotsWhileTheyAreCopiedOnWriteGetTheOriginalO
     SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
     TZTKTileManager source(Side, Side / 2, TZTKColorFormat::RGBA8);
     const int32_t tiles = source.NrTiles();
-    std::vector<pZTKTile> originals;
-    for (int32_t n = 0; n < tiles; ++n) {
-      const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
-      Stamp(lock.Tile(), SeedOf(0, n, 0));
-      originals.push_back(lock.Tile());
-    }
-    std::unique_ptr<TZTKTileManager> copy;
-    if (kind == TCopyKind::SharedSlotTable) {
-      copy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
-    } else {
-      copy = std::make_unique<TZTKTileManager>(Side, Side / 2, TZTKColorFormat::RGBA8);
-      copy->MapTiles(source, 0, 0, Side, Side / 2, false);
-    }
+    const std::vector<pZTKTile> originals = StampedOriginals(source);
+    const std::unique_ptr<TZTKTileManager> copy = SharingCopyOf(source, kind);
     std::atomic<bool> writing{true};
     std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
@@ -430,6 +440,81 @@ TEST(ZTKTileStress, ReadersOfSharedSlotsWhileTheyAreCopiedOnWriteGetTheOriginalO
       EXPECT_EQ(original.Tile(), originals[std::size_t(n)]);
       EXPECT_EQ(original.Tile()->RefCount(), 1u);
       EXPECT_TRUE(HasStamp(original.Tile(), SeedOf(0, n, 0))) << "tile " << n;
+      const TZTKTileLock written(*copy, n, {TZTKGetTileOption::Read});
+      EXPECT_EQ(written.Tile()->RefCount(), 1u);
+      EXPECT_TRUE(HasStamp(written.Tile(), SeedOf(1, n, 1))) << "tile " << n;
+    }
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+// Readers take runs of up to eight slots in one go (behind one fence) while one writer per
+// copy copies the shared tiles into the copy's own, slot by slot, and then empties and refills
+// the source's slots; the budget keeps swapping tiles out and back in. Every tile of a run is
+// the original with its pixels, the copy, or a refilled tile; nothing stays held.
+TEST(ZTKTileStress, RunsOfSlotsReadTogetherWhileTheyAreCopiedOnWriteAndReplacedGetWholeTiles) {
+  TTestEngine engine(4 * MiB);
+  for (const TCopyKind kind : {TCopyKind::MappedTiles, TCopyKind::SharedSlotTable}) {
+    SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
+    std::atomic<bool> writing{true};
+    std::atomic<int> wrong{0};
+    TZTKTileManager source(Side, Side / 2, TZTKColorFormat::RGBA8);
+    // The refilled slots' tiles get pixels of their own on their first lock.
+    source.SetOnValidateTile(
+        [](TZTKTileManager& manager, pZTKTile tile, void*) { Stamp(tile, SeedOf(2, manager.FindTile(tile), 0)); });
+    const int32_t tiles = source.NrTiles();
+    const std::vector<pZTKTile> originals = StampedOriginals(source);
+    const std::unique_ptr<TZTKTileManager> copy = SharingCopyOf(source, kind);
+    std::vector<std::thread> threads;
+    for (int r = 0; r < ThreadCount - 1; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(r) * 7919u + 13u);
+        std::array<int32_t, TZTKTileManager::MaxReadTiles> run{};
+        std::array<pZTKTile, TZTKTileManager::MaxReadTiles> got{};
+        for (int op = 0; writing || op < 100; ++op) {
+          const std::size_t count = 1 + random() % run.size();
+          const int32_t first = int32_t(random() % uint32_t(tiles));
+          for (std::size_t i = 0; i < count; ++i) {
+            run[i] = (first + int32_t(i) * 5) % (tiles + 1) - (i == 3 ? tiles : 0);  // a few outside
+          }
+          TZTKTileManager& manager = op % 2 == 0 ? source : *copy;
+          manager.GetTilesToRead({run.data(), count}, got);
+          for (std::size_t i = 0; i < count; ++i) {
+            const int32_t n = run[i];
+            const bool inside = n >= 0 && n < tiles;
+            bool whole = inside == (got[i] != nullptr) && (!inside || got[i]->Data != nullptr);
+            if (whole && inside && &manager == &source) {
+              // Nobody writes the source's tiles: an original, or a refilled one.
+              whole = HasStamp(got[i], SeedOf(0, n, 0)) || HasStamp(got[i], SeedOf(2, n, 0));
+            } else if (whole && inside && got[i] == originals[std::size_t(n)]) {
+              // The copy's own tiles are being written; only an original is looked at.
+              whole = HasStamp(got[i], SeedOf(0, n, 0));
+            }
+            wrong += whole ? 0 : 1;
+            manager.ReleaseTile(got[i]);
+          }
+        }
+      });
+    }
+    threads.emplace_back([&] {
+      for (int32_t n = 0; n < tiles; ++n) {
+        const TZTKTileLock lock(*copy, n, {TZTKGetTileOption::Write});
+        Stamp(lock.Tile(), SeedOf(1, n, 1));
+      }
+      // The source's tiles now belong to the source alone: replaced, they are destroyed under
+      // readers that may have found them a moment before.
+      for (int32_t n = 0; n < tiles; n += 2) {
+        source.DetachAttachTile(n, engine.Cache().NewTile(64, 64, 4));
+      }
+      writing = false;
+    });
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0);
+    for (int32_t n = 0; n < tiles; ++n) {
+      EXPECT_EQ(source.GetTile(n, {})->RefCount(), 0u) << n;
       const TZTKTileLock written(*copy, n, {TZTKGetTileOption::Read});
       EXPECT_EQ(written.Tile()->RefCount(), 1u);
       EXPECT_TRUE(HasStamp(written.Tile(), SeedOf(1, n, 1))) << "tile " << n;
