@@ -1,6 +1,9 @@
 // The rotating viewer's paint of a 2560 x 1440 viewport turned by 30 and 90 degrees, in
 // milliseconds per frame (the budget is one 60 Hz frame, 16.7 ms), beside the same view
-// unturned, each beside QPainter::drawImage turning the same pixels, nearest neighbour.
+// unturned, each beside QPainter::drawImage turning the same pixels, nearest neighbour, and
+// beside the bound of a bare memcpy of the same bytes on the same threads. Ratios come as
+// elapsed time (vs_peer, vs_bound) and as the process's processor time (cpu_vs_peer,
+// cpu_vs_bound), which other programs on the machine disturb far less.
 
 #include "bench/ZTK.BenchPeer.h"
 #include "bench/ZTK.BenchView.h"
@@ -29,11 +32,12 @@ void BM_RotatedPaint(benchmark::State& state) {
   QImage target(view->size(), QImage::Format_ARGB32_Premultiplied);
   view->render(&target);
   const TPeerClock clock;
-  TimeFrames(state, [&] {
+  const double cpu = TimeFrames(state, [&] {
     view->SetBufferValid(false);
     view->render(&target);
   });
   ReportVsPeer(state, std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  ReportCpuVsPeer(state, std::to_string(state.range(0)), cpu);
   view->SetDocument(nullptr);
 }
 
@@ -49,7 +53,7 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
   }
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const TPeerClock clock;
-  TimeFrames(state, [&] {
+  const double cpu = TimeFrames(state, [&] {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(target.rect(), QColor(0x80, 0x80, 0x80));
@@ -59,10 +63,23 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
     painter.end();
   });
   RecordPeer(std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  RecordPeerCpu(std::to_string(state.range(0)), cpu);
+}
+
+// The bound beside each angle: the viewport's bytes moved twice by memcpy on the same pool,
+// in from a window of the document's width and out to a target.
+void BM_ViewCopyBound(benchmark::State& state) {
+  BenchViewWorld();
+  TViewCopyBound bound(ViewWidth, ViewHeight, DocumentWidth, DocumentHeight);
+  const TPeerClock clock;
+  const double cpu = TimeFrames(state, [&] { bound.Copy(); });
+  RecordPeer("bound " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  RecordPeerCpu("bound " + std::to_string(state.range(0)), cpu);
 }
 
 }  // namespace
 
-// The peer first: ours then prints its ratio to it.
+// The peer and the bound first: ours then prints its ratios to them.
 BENCHMARK(BM_QPainterRotatedImage)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewCopyBound)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RotatedPaint)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
