@@ -590,8 +590,17 @@ void TZTKCustomImage::CopyUnderSquares(const TZTKBitmap& level, const TZTKStretc
   const TZTKCheckerboard board = SquaresBoard(RoundClosest(FOffsetHorz), RoundClosest(FOffsetVert));
   // Each piece is copied and then given its squares at once, while its pixels are still in
   // the cache: the document is read once and the buffer written once.
-  TZTKParallel::ForEachClip(area, {SquaresPieceSize, SquaresPieceSize}, ParallelModeImagePaint.load(),
-                            [&](const TRect& piece) {
+  // The grid of pieces starts at the document's corner: unscaled, each piece then reads whole
+  // tiles, rows of whole tile rows, rather than the ragged parts of nine.
+  const auto gridStart = [](int32_t at, int32_t origin) {
+    const int64_t offset = (int64_t(at) - origin) % SquaresPieceSize;
+    return int32_t(at - (offset < 0 ? offset + SquaresPieceSize : offset));
+  };
+  const TRect grid{gridStart(area.Left, FCachedBitmapRect.Left), gridStart(area.Top, FCachedBitmapRect.Top), area.Right,
+                   area.Bottom};
+  TZTKParallel::ForEachClip(grid, {SquaresPieceSize, SquaresPieceSize}, ParallelModeImagePaint.load(),
+                            [&](const TRect& gridPiece) {
+    const TRect piece = IntersectRect(gridPiece, area);
     TZTKStretchTransferParams own = params;
     own.DstClip = piece;
     StretchTransferTiled(buffer, level, own, TZTKParallelMode::SingleThreaded);

@@ -90,7 +90,7 @@ bool BlitOpaqueToRasterImage(QPainter& painter, const QImage& source, const QRec
   for (const QRect& rect : region) {
     const std::size_t bytes = std::size_t(rect.width()) * 4;
     const TRect rows{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    TZTKParallel::ForEachClip(rows, {rows.Width(), BlitBandRows}, ParallelModeImagePaint.load(), [&](const TRect& band) {
+    TZTKParallel::ForEachClip(rows, {int32_t(rows.Width()), BlitBandRows}, ParallelModeImagePaint.load(), [&](const TRect& band) {
       for (int y = band.Top; y < band.Bottom; ++y) {
         StreamRow(to + y * targetStride + qsizetype(band.Left) * 4,
                   from + (y - shift.y()) * sourceStride + qsizetype(band.Left - shift.x()) * 4, bytes);

@@ -95,32 +95,37 @@ void FillClear(TZTKBackBuffer& dst, const TRect& block, uint32_t clear) {
 }
 
 // One row of a part of a block: each pixel gets its level pixel, or the clear colour where
-// it maps outside the level, and the squares go under the run that maps inside (both sums
-// step evenly, so that run is one piece).
+// it maps outside the level, and the squares go under the run that maps inside. Both sums
+// step evenly, so that run is one piece: it is found from both ends, and its pixels are then
+// sampled without a test each.
 void PaintRow(uint32_t* row, int32_t x, int32_t y, int32_t count, const TZTKTurnedPaintParams& params,
               const TBlockPixels& source, const TSpan readable) {
   int64_t startX = 0, startY = 0;
   params.Turn->RoundedSums(x, y, startX, startY);
-  int64_t sx = startX, sy = startY;
   const int64_t stepX = params.Turn->StepX(), stepY = params.Turn->StepY();
-  const uint32_t clear = params.ClearColor;
-  int32_t first = -1, last = -1;
+  const auto inside = [&](int32_t i) {
+    return readable.Contains((startX + i * stepX) >> 12, (startY + i * stepY) >> 12);
+  };
+  int32_t first = 0, end = count;
+  while (first < count && !inside(first)) {
+    row[first++] = params.ClearColor;
+  }
+  while (end > first && !inside(end - 1)) {
+    row[--end] = params.ClearColor;
+  }
+  if (first == end) {
+    return;
+  }
   // The run's alpha bytes together: an opaque run needs no squares at all.
   uint32_t alphas = 0xFFFFFFFFu;
-  for (int32_t i = 0; i < count; ++i, sx += stepX, sy += stepY) {
-    const int64_t px = sx >> 12, py = sy >> 12;
-    if (readable.Contains(px, py)) {
-      const uint32_t pixel = source.Pixel(px, py);
-      row[i] = pixel;
-      alphas &= pixel;
-      first = first < 0 ? i : first;
-      last = i;
-    } else {
-      row[i] = clear;
-    }
+  int64_t sx = startX + first * stepX, sy = startY + first * stepY;
+  for (int32_t i = first; i < end; ++i, sx += stepX, sy += stepY) {
+    const uint32_t pixel = source.Pixel(sx >> 12, sy >> 12);
+    row[i] = pixel;
+    alphas &= pixel;
   }
-  if (first >= 0 && alphas >> 24 != 0xFF) {
-    CompositeOverCheckerboard(row + first, x + first, y, last - first + 1, params.Board, params.Blend);
+  if (alphas >> 24 != 0xFF) {
+    CompositeOverCheckerboard(row + first, x + first, y, end - first, params.Board, params.Blend);
   }
 }
 
