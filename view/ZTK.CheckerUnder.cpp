@@ -8,7 +8,7 @@ namespace {
 // Source pixels set aside at once while their squares are laid.
 constexpr int32_t CheckerChunk = 256;
 
-bool Opaque(uint32_t pixel) {
+bool IsOpaquePixel(uint32_t pixel) {
   return pixel >> 24 == 0xFF;
 }
 
@@ -29,7 +29,7 @@ int32_t SkipOpaque(const uint32_t* pixels, int32_t i, int32_t count) {
       break;
     }
   }
-  while (i < count && Opaque(pixels[i])) {
+  while (i < count && IsOpaquePixel(pixels[i])) {
     ++i;
   }
   return i;
@@ -42,7 +42,7 @@ void CompositeOverCheckerboard(uint32_t* pixels, int32_t x, int32_t y, int32_t c
   uint32_t sources[CheckerChunk];
   for (int32_t i = SkipOpaque(pixels, 0, count); i < count; i = SkipOpaque(pixels, i, count)) {
     int32_t end = i + 1;
-    while (end < count && end - i < CheckerChunk && !Opaque(pixels[end])) {
+    while (end < count && end - i < CheckerChunk && !IsOpaquePixel(pixels[end])) {
       ++end;
     }
     const int32_t n = end - i;
