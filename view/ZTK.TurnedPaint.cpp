@@ -28,7 +28,7 @@ struct TSpan {
 class TBlockPixels {
 public:
   TBlockPixels(TZTKTileManager& tiles, const TSpan& span)
-      : FLeft(span.Left), FTop(span.Top), FWidth(span.Right - span.Left + 1) {
+      : FLeft(span.Left), FTop(span.Top), FWidth(span.Right - span.Left + 1 + RowPadding) {
     const int64_t height = span.Bottom - span.Top + 1;
     if (Scratch.size() < std::size_t(FWidth * height)) {
       Scratch.resize(std::size_t(FWidth * height));
@@ -64,6 +64,10 @@ public:
 private:
   // Kept between blocks and frames: the view paints block after block every frame.
   static thread_local std::vector<uint32_t> Scratch;
+
+  // A row of the scratch is a cache line longer than the span: a turned row reads down the
+  // scratch's columns, and rows a power of two apart would share a handful of cache sets.
+  static constexpr int64_t RowPadding = 16;
 
   int64_t FLeft, FTop, FWidth;
   uint32_t* FPixels = nullptr;

@@ -222,18 +222,10 @@ class TTranslucentPatternLayer : public TZTKCustomLayer {
 public:
   TLayerClass LayerClass() const override { return &CreateLayerOf<TTranslucentPatternLayer>; }
   void Paint(TZTKBuffer* buffer, TZTKBuffer* /*impastoBuffer*/, const TRect& rect) const override {
-    if (buffer == nullptr || buffer->ColorFormat() != TZTKColorFormat::RGBA8) {
-      return;
-    }
-    for (int32_t y = 0; y < buffer->Height(); ++y) {
-      uint8_t* row = buffer->GetPixelPtr(0, y);
-      for (int32_t x = 0; x < buffer->Width(); ++x) {
-        const int32_t dx = rect.Left + x, dy = rect.Top + y;
-        const uint32_t alpha = dx < 200 ? 255u : dx < 400 ? uint32_t(dx * 7 + dy * 3) & 0xFF : 0u;
-        const uint32_t color = (PatternColor(dx, dy) & 0x00FFFFFFu) | alpha << 24;
-        std::memcpy(row + 4 * x, &color, 4);
-      }
-    }
+    PaintDocumentPixels(buffer, rect, [](int32_t x, int32_t y) {
+      const uint32_t alpha = x < 200 ? 255u : x < 400 ? uint32_t(x * 7 + y * 3) & 0xFF : 0u;
+      return (PatternColor(x, y) & 0x00FFFFFFu) | alpha << 24;
+    });
   }
 };
 
