@@ -156,3 +156,15 @@ private:
   int32_t FWidth, FHeight, FSourceWidth;
   std::vector<uint32_t> FSource, FBuffer, FTarget;
 };
+
+// Times the bound of a view of viewWidth x viewHeight over a document of documentWidth x
+// documentHeight and records it, elapsed and in processor time, as the bound of key.
+inline void TimeViewCopyBound(benchmark::State& state, const std::string& key, int32_t viewWidth, int32_t viewHeight,
+                              int32_t documentWidth, int32_t documentHeight) {
+  BenchViewWorld();
+  TViewCopyBound bound(viewWidth, viewHeight, documentWidth, documentHeight);
+  const TPeerClock clock;
+  const double cpu = TimeFrames(state, [&] { bound.Copy(); });
+  RecordPeer("bound " + key, clock.SecondsPerIteration(state));
+  RecordPeerCpu("bound " + key, cpu);
+}

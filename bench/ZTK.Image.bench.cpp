@@ -88,12 +88,8 @@ void BM_QPainterDrawImage(benchmark::State& state) {
 // The bound beside the paint at 100 %: the viewport's bytes moved twice by memcpy on the
 // same pool, in from a window of the document's width and out to a target.
 void BM_ImageCopyBound(benchmark::State& state) {
-  BenchViewWorld();
-  TViewCopyBound bound(ViewWidth, ViewHeight, DocumentWidth, DocumentHeight);
-  const TPeerClock clock;
-  const double cpu = TimeFrames(state, [&] { bound.Copy(); });
-  RecordPeer("bound paint " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
-  RecordPeerCpu("bound paint " + std::to_string(state.range(0)), cpu);
+  TimeViewCopyBound(state, "paint " + std::to_string(state.range(0)), ViewWidth, ViewHeight, DocumentWidth,
+                    DocumentHeight);
 }
 
 // From a change of 64 x 64 document pixels to those pixels in the back buffer: the worker

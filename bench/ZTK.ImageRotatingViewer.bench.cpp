@@ -74,12 +74,7 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
 // The bound beside each angle: the viewport's bytes moved twice by memcpy on the same pool,
 // in from a window of the document's width and out to a target.
 void BM_ViewCopyBound(benchmark::State& state) {
-  BenchViewWorld();
-  TViewCopyBound bound(ViewWidth, ViewHeight, DocumentWidth, DocumentHeight);
-  const TPeerClock clock;
-  const double cpu = TimeFrames(state, [&] { bound.Copy(); });
-  RecordPeer("bound " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
-  RecordPeerCpu("bound " + std::to_string(state.range(0)), cpu);
+  TimeViewCopyBound(state, std::to_string(state.range(0)), ViewWidth, ViewHeight, DocumentWidth, DocumentHeight);
 }
 
 }  // namespace
