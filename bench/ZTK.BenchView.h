@@ -2,7 +2,11 @@
 // The Qt application and the started engine of the view benchmarks, made once for all of
 // them (under the offscreen platform unless one is chosen), with a pattern document per size.
 
+#include "bench/ZTK.BenchPeer.h"
+#include "bench/ZTK.BenchProcessTime.h"
+#include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Document.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.Initialization.h"
 #include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
@@ -18,9 +22,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 class TBenchViewWorld {
 public:
@@ -83,14 +90,81 @@ inline void ReportFrames(benchmark::State& state, std::chrono::duration<double, 
   state.counters["ms_per_frame"] = total.count() / double(state.iterations());
 }
 
-// Times frame once per iteration and reports milliseconds per frame.
+// Times frame once per iteration and reports milliseconds per frame, elapsed and of the
+// processor time of every thread of the process (cpu_ms_per_frame); answers the latter in
+// seconds, the figure the CPU ratios compare.
 template <class Frame>
-void TimeFrames(benchmark::State& state, Frame frame) {
+double TimeFrames(benchmark::State& state, Frame frame) {
   std::chrono::duration<double, std::milli> total{0};
+  const double cpuStart = ProcessCpuMilliseconds();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     frame();
     total += std::chrono::steady_clock::now() - start;
   }
+  const double cpu = state.iterations() > 0 ? (ProcessCpuMilliseconds() - cpuStart) / double(state.iterations()) : 0;
   ReportFrames(state, total);
+  state.counters["cpu_ms_per_frame"] = cpu;
+  return cpu / 1e3;
+}
+
+// The processor-time twins of the peer ratios: the peer records its CPU seconds per frame
+// under a key, and ours reports cpu_vs_peer (and cpu_vs_bound where a bound was recorded),
+// above 1 faster. On a machine that other programs load these hold far better than the
+// elapsed ratios.
+inline void RecordPeerCpu(const std::string& key, double seconds) {
+  RecordPeer("cpu " + key, seconds);
+}
+
+inline void ReportCpuVsPeer(benchmark::State& state, const std::string& key, double seconds) {
+  const auto peer = PeerSeconds().find("cpu " + key);
+  if (peer != PeerSeconds().end() && seconds > 0) {
+    state.counters["cpu_vs_peer"] = peer->second / seconds;
+  }
+  const auto bound = PeerSeconds().find("cpu bound " + key);
+  if (bound != PeerSeconds().end() && seconds > 0) {
+    state.counters["cpu_vs_bound"] = bound->second / seconds;
+  }
+}
+
+// The bound of a view paint of width x height pixels: the same bytes moved by a bare
+// memcpy on the engine's pool, in the view's row bands: a window of a wider image into a
+// buffer, as the document's pixels go into the back buffer, and that buffer into a target,
+// as the frame goes to the window.
+class TViewCopyBound {
+public:
+  TViewCopyBound(int32_t width, int32_t height, int32_t sourceWidth, int32_t sourceHeight)
+      : FWidth(width), FHeight(height), FSourceWidth(sourceWidth),
+        FSource(std::size_t(sourceWidth) * std::size_t(sourceHeight), 0xFF336699u),
+        FBuffer(std::size_t(width) * std::size_t(height)), FTarget(FBuffer.size()) {}
+
+  void Copy() {
+    const auto rows = [&](const uint32_t* from, std::ptrdiff_t fromStride, uint32_t* to) {
+      TZTKParallel::ForEachClip({0, 0, FWidth, FHeight}, {FWidth, 32}, ParallelModeImagePaint.load(),
+                                [&](const TRect& band) {
+        for (int32_t y = band.Top; y < band.Bottom; ++y) {
+          std::memcpy(to + std::ptrdiff_t(y) * FWidth, from + y * fromStride, std::size_t(FWidth) * 4);
+        }
+      });
+    };
+    rows(FSource.data(), FSourceWidth, FBuffer.data());
+    rows(FBuffer.data(), FWidth, FTarget.data());
+    benchmark::DoNotOptimize(FTarget.data());
+  }
+
+private:
+  int32_t FWidth, FHeight, FSourceWidth;
+  std::vector<uint32_t> FSource, FBuffer, FTarget;
+};
+
+// Times the bound of a view of viewWidth x viewHeight over a document of documentWidth x
+// documentHeight and records it, elapsed and in processor time, as the bound of key.
+inline void TimeViewCopyBound(benchmark::State& state, const std::string& key, int32_t viewWidth, int32_t viewHeight,
+                              int32_t documentWidth, int32_t documentHeight) {
+  BenchViewWorld();
+  TViewCopyBound bound(viewWidth, viewHeight, documentWidth, documentHeight);
+  const TPeerClock clock;
+  const double cpu = TimeFrames(state, [&] { bound.Copy(); });
+  RecordPeer("bound " + key, clock.SecondsPerIteration(state));
+  RecordPeerCpu("bound " + key, cpu);
 }

@@ -1,7 +1,9 @@
 // The canvas view's paint of a 2560 x 1440 viewport at several scales, in milliseconds per
 // frame (the budget is one 60 Hz frame, 16.7 ms), against QPainter::drawImage scaling the
 // same pyramid level; and the time from a 64 x 64 change to its pixels in the back buffer.
-// The peer runs first; the view prints its ratio to it.
+// The peer runs first; the view prints its ratio to it, elapsed (vs_peer) and in processor
+// time of the whole process (cpu_vs_peer); at 100 % also to the bound of a bare memcpy of
+// the same bytes on the same threads (vs_bound, cpu_vs_bound).
 
 #include "bench/ZTK.BenchPeer.h"
 #include "bench/ZTK.BenchView.h"
@@ -42,11 +44,12 @@ void BM_ImagePaint(benchmark::State& state) {
   QImage target;
   const std::unique_ptr<TZTKCustomImage> view = MakeView(scale, target);
   const TPeerClock clock;
-  TimeFrames(state, [&] {
+  const double cpu = TimeFrames(state, [&] {
     view->SetBufferValid(false);
     view->render(&target);
   });
   ReportVsPeer(state, "paint " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  ReportCpuVsPeer(state, "paint " + std::to_string(state.range(0)), cpu);
   view->SetDocument(nullptr);
 }
 
@@ -71,7 +74,7 @@ void BM_QPainterDrawImage(benchmark::State& state) {
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const QRectF destination(0, 0, DocumentWidth * double(scale), DocumentHeight * double(scale));
   const TPeerClock clock;
-  TimeFrames(state, [&] {
+  const double cpu = TimeFrames(state, [&] {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(target.rect(), QColor(0x80, 0x80, 0x80));
@@ -79,6 +82,14 @@ void BM_QPainterDrawImage(benchmark::State& state) {
     painter.end();
   });
   RecordPeer("paint " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  RecordPeerCpu("paint " + std::to_string(state.range(0)), cpu);
+}
+
+// The bound beside the paint at 100 %: the viewport's bytes moved twice by memcpy on the
+// same pool, in from a window of the document's width and out to a target.
+void BM_ImageCopyBound(benchmark::State& state) {
+  TimeViewCopyBound(state, "paint " + std::to_string(state.range(0)), ViewWidth, ViewHeight, DocumentWidth,
+                    DocumentHeight);
 }
 
 // From a change of 64 x 64 document pixels to those pixels in the back buffer: the worker
@@ -106,5 +117,6 @@ void BM_ImageChangeLatency(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_QPainterDrawImage)->Arg(10)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageCopyBound)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImagePaint)->Arg(10)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImageChangeLatency)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,6 +7,7 @@
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "view/ZTK.BackBufferHelper.h"
+#include "view/ZTK.CheckerUnder.h"
 #include "engine/ZTK.ImageProjection.h"
 #include "view/ZTK.MarchingAnts.h"
 #include "engine/ZTK.TilePyramid.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float MinScale = 0.001f;
 // Rows per band of the parallel background fill.
 constexpr int32_t BackgroundBandRows = 64;
+// The side of the pieces the document is copied in and given its squares.
+constexpr int32_t SquaresPieceSize = 128;
 
 int32_t Saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -559,6 +562,55 @@ void TZTKCustomImage::PaintSquares(const TRect& clipRect) {
   }
 }
 
+TZTKCheckerboard TZTKCustomImage::SquaresBoard(int64_t originX, int64_t originY) const {
+  TZTKCheckerboard board;
+  static_assert(sizeof(TColorRGBA8) == sizeof(uint32_t));
+  std::memcpy(&board.Same, &SquaresFColor, sizeof board.Same);
+  std::memcpy(&board.Differ, &SquaresBColor, sizeof board.Differ);
+  board.Shift = FSquaresCheckSize;
+  board.OriginX = originX;
+  board.OriginY = originY;
+  return board;
+}
+
+bool TZTKCustomImage::CopiesBeforeSquares(const TZTKBitmap& level, bool isPremult) {
+  // Blend at full master alpha takes an opaque straight-alpha pixel as it is, so copying it
+  // gives the same picture; other levels keep the squares-then-blend road.
+  return level.ColorFormat() == TZTKColorFormat::RGBA8 && !isPremult && level.RealAlpha() == 255;
+}
+
+void TZTKCustomImage::CopyUnderSquares(const TZTKBitmap& level, const TZTKStretchTransferParams& params,
+                                       TLineCombineEvent blend) {
+  TZTKBackBuffer& buffer = *Buffer();
+  const TRect area = IntersectRect(IntersectRect(params.DstClip, FCachedBitmapRect), buffer.BoundsRect());
+  if (area.IsEmpty()) {
+    return;
+  }
+  CheckStretchSource(params);  // before the pieces run: one clear error, not one per thread
+  const TZTKCheckerboard board = SquaresBoard(RoundClosest(FOffsetHorz), RoundClosest(FOffsetVert));
+  // Each piece is copied and then given its squares at once, while its pixels are still in
+  // the cache: the document is read once and the buffer written once.
+  // The grid of pieces starts at the document's corner: unscaled, each piece then reads whole
+  // tiles, rows of whole tile rows, rather than the ragged parts of nine.
+  const auto gridStart = [](int32_t at, int32_t origin) {
+    const int64_t offset = (int64_t(at) - origin) % SquaresPieceSize;
+    return int32_t(at - (offset < 0 ? offset + SquaresPieceSize : offset));
+  };
+  const TRect grid{gridStart(area.Left, FCachedBitmapRect.Left), gridStart(area.Top, FCachedBitmapRect.Top), area.Right,
+                   area.Bottom};
+  TZTKParallel::ForEachClip(grid, {SquaresPieceSize, SquaresPieceSize}, ParallelModeImagePaint.load(),
+                            [&](const TRect& gridPiece) {
+    const TRect piece = IntersectRect(gridPiece, area);
+    TZTKStretchTransferParams own = params;
+    own.DstClip = piece;
+    StretchTransferTiled(buffer, level, own, TZTKParallelMode::SingleThreaded);
+    for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(buffer.GetPixelPtr(piece.Left, y));
+      CompositeOverCheckerboard(row, piece.Left, y, piece.Width(), board, blend);
+    }
+  });
+}
+
 bool TZTKCustomImage::BufferOpaque() const {
   return FBackgroundColor >> 24 == 0xFF && SquaresFColor.A == 0xFF && SquaresBColor.A == 0xFF;
 }
@@ -584,11 +636,20 @@ void TZTKCustomImage::PaintProjection(const TRect& clipRect) {
   params.DstRect = FCachedBitmapRect;
   params.DstClip = clipRect;
   params.SrcRect = bitmap.BoundsRect();
-  params.CombineCallBack = LineCombineTable[CompositeIndex(
+  const TLineCombineEvent blend = LineCombineTable[CompositeIndex(
       bitmap.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
   params.StretchTruncate = StretchTruncate();
-  StretchTransferTiled(*buffer, bitmap, params, ParallelModeImagePaint.load(),
-                       [this](const TRect& piece) { PaintSquares(piece); });
+  if (CopiesBeforeSquares(bitmap, isPremult)) {
+    // The document's pixels are copied in as they are and the squares laid only under the
+    // pixels that are not opaque: an opaque document is moved once and never blended.
+    params.CombineCallBack = LineCombineTable[CompositeIndex(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8,
+                                                             TZTKBlendMode::Raw)];
+    CopyUnderSquares(bitmap, params, blend);
+  } else {
+    params.CombineCallBack = blend;
+    StretchTransferTiled(*buffer, bitmap, params, ParallelModeImagePaint.load(),
+                         [this](const TRect& piece) { PaintSquares(piece); });
+  }
   if (OnPaintBuffer) {
     OnPaintBuffer(*this);
   }

@@ -9,6 +9,7 @@
 #include "engine/ZTK.Layers.h"
 #include "engine/base/ZTK.Types.h"
 #include "view/ZTK.ImageBox.h"
+#include "view/ZTK.CheckerUnder.h"
 #include "view/ZTK.ImageRebuild.h"
 #include "view/ZTK.Overlay.h"
 #include "view/ZTK.OverlayView.h"
@@ -20,6 +21,8 @@
 #include <memory>
 #include <mutex>
 
+class TZTKBitmap;
+struct TZTKStretchTransferParams;
 class TZTKDocument;
 class TZTKImageProjection;
 class TZTKMarchingAnts;
@@ -132,6 +135,14 @@ protected:
   void PaintEmpty(const TRect& rect);
   void PaintSquares(const TRect& clipRect);
   void PaintOverlays(const TRect& clipRect);
+  // The squares with their origin at (originX, originY) of the control.
+  TZTKCheckerboard SquaresBoard(int64_t originX, int64_t originY) const;
+  // Whether the level's pixels can be copied into the buffer first and the squares composited
+  // under the pixels that are not opaque, for the same picture as squares-then-blend.
+  static bool CopiesBeforeSquares(const TZTKBitmap& level, bool isPremult);
+  // The level's pixels stretched into params.DstClip, the squares composited under those that
+  // are not opaque with blend; piece by piece on the pool.
+  void CopyUnderSquares(const TZTKBitmap& level, const TZTKStretchTransferParams& params, TLineCombineEvent blend);
   // The background and the squares cover the viewport, and overlays draw over them: the
   // buffer is opaque while their colours are.
   bool BufferOpaque() const override;

@@ -4,6 +4,7 @@
 #include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "view/ZTK.BackBufferHelper.h"
+#include "view/ZTK.RasterBlit.h"
 
 #include <QPainter>
 
@@ -106,6 +107,9 @@ void TZTKImageBox::ShowBuffer(const TRect& rect) {
   QImage image = TZTKBackBufferHelper(*FBuffer).WrapImage();
   if (BufferOpaque()) {
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    if (BlitOpaqueToRasterImage(painter, image, area)) {
+      return;
+    }
   }
   painter.drawImage(area, image, area);
 }

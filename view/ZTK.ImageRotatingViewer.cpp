@@ -267,23 +267,39 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     FTransformationImageOffsets = {RoundToInt32(OffsetHorz()), RoundToInt32(OffsetVert())};
     FTransformationLineCombineEvent = LineCombineTable[CompositeIndex(
         level.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
-    TZTKTransformFilledParams params;
-    params.Transformation = &FViewportTransformation;
-    params.ClippingRect = clipRect;
-    params.FillCallBack = [this](int32_t x, int32_t y, int32_t count, const void* f, void* b, uint32_t m) {
-      FillChecker(x, y, count, f, b, m);
-    };
     const uint32_t background = BackgroundColor();
-    std::memcpy(&params.ClearColor, &background, sizeof background);
+    const TRect bounds = FViewportTransformation.GetTransformedBounds();
     // The background only around the turned image's bounds; inside them the blocks lay it
     // where no document pixel lands.
-    const TRect bounds = FViewportTransformation.GetTransformedBounds();
     FillBackgroundAround(clipRect, {bounds.Left, bounds.Top, bounds.Right + 1, bounds.Bottom + 1});
-    TransformFilledTiled(*buffer, level, params, ParallelModeImagePaint.load());
+    if (CopiesBeforeSquares(level, isPremult)) {
+      TZTKTurnedPaintParams turned;
+      turned.Turn = &FViewportTransformation;
+      turned.ClipRect = clipRect;
+      turned.ClearColor = background;
+      turned.Board = SquaresBoard(FTransformationImageOffsets.X, FTransformationImageOffsets.Y);
+      turned.Blend = FTransformationLineCombineEvent;
+      PaintTurned(*buffer, level, turned, ParallelModeImagePaint.load());
+    } else {
+      PaintThroughFill(*buffer, level, clipRect);
+    }
   }
   if (OnPaintBuffer) {
     OnPaintBuffer(*this);
   }
+}
+
+void TZTKCustomImageRotatingViewer::PaintThroughFill(TZTKBackBuffer& buffer, const TZTKBitmap& level,
+                                                     const TRect& clipRect) {
+  TZTKTransformFilledParams params;
+  params.Transformation = &FViewportTransformation;
+  params.ClippingRect = clipRect;
+  params.FillCallBack = [this](int32_t x, int32_t y, int32_t count, const void* f, void* b, uint32_t m) {
+    FillChecker(x, y, count, f, b, m);
+  };
+  const uint32_t background = BackgroundColor();
+  std::memcpy(&params.ClearColor, &background, sizeof background);
+  TransformFilledTiled(buffer, level, params, ParallelModeImagePaint.load());
 }
 
 void TransformFilledTiled(TZTKBackBuffer& dst, const TZTKBitmap& src, const TZTKTransformFilledParams& params,

@@ -9,6 +9,7 @@
 #include "engine/ZTK.Transformation.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "view/ZTK.ImageViewer.h"
+#include "view/ZTK.TurnedPaint.h"
 
 #include <cstdint>
 
@@ -62,10 +63,13 @@ private:
   TPoint DocumentCentre();
   TPoint TurnAbout(TZTKAffineTransformation& transformation, TPoint& lastCentre, int32_t angle, TPoint point);
   void PrepareViewportTransformation(const TZTKBitmap& level);
+  // The level through the transform transfer, each run over squares laid first: for levels
+  // the turned paint does not take.
+  void PaintThroughFill(TZTKBackBuffer& buffer, const TZTKBitmap& level, const TRect& clipRect);
   void FillChecker(int32_t x, int32_t y, int32_t count, const void* sources, void* dest, uint32_t alpha) const;
 
   int32_t FAngle = 0;
-  TZTKAffineTransformation FViewportTransformation;
+  TZTKViewTurn FViewportTransformation;
   bool FViewportTransformationValid = false;
   TZTKAffineTransformation FBitmapToControlTransformation;
   TZTKAffineTransformation FControlToBitmapTransformation;

@@ -16,7 +16,9 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -209,5 +211,72 @@ TEST_F(ZTKImageRotatingViewer, TiledTransformClearsBlocksThatMapNowhere) {
     for (int32_t x = 0; x < 12; ++x) {
       ASSERT_EQ(At(dst, x, y), x <= 8 && y <= 6 ? 0x04030201u : Untouched) << x << "," << y;
     }
+  }
+}
+
+namespace RotatingViewerPictureTests {
+
+// Opaque on the left third, translucent in the middle third (alpha steps through every value,
+// 0 among them) and fully transparent on the right, so that the squares show through.
+class TTranslucentPatternLayer : public TZTKCustomLayer {
+public:
+  TLayerClass LayerClass() const override { return &CreateLayerOf<TTranslucentPatternLayer>; }
+  void Paint(TZTKBuffer* buffer, TZTKBuffer* /*impastoBuffer*/, const TRect& rect) const override {
+    PaintDocumentPixels(buffer, rect, [](int32_t x, int32_t y) {
+      const uint32_t alpha = x < 200 ? 255u : x < 400 ? uint32_t(x * 7 + y * 3) & 0xFF : 0u;
+      return (PatternColor(x, y) & 0x00FFFFFFu) | alpha << 24;
+    });
+  }
+};
+
+// FNV-1a over the buffer's rows.
+uint64_t Digest(const TZTKBackBuffer& buffer) {
+  uint64_t hash = 14695981039346656037ull;
+  for (int32_t y = 0; y < buffer.Height(); ++y) {
+    const uint8_t* row = const_cast<TZTKBackBuffer&>(buffer).GetPixelPtr(0, y);
+    for (int32_t i = 0; i < buffer.Width() * 4; ++i) {
+      hash = (hash ^ row[i]) * 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+struct TPictureCase {
+  int32_t Angle;
+  float Scale;
+  int32_t ScrollX, ScrollY;
+  uint64_t Digest;
+};
+
+}  // namespace RotatingViewerPictureTests
+
+// The whole painted buffer, squares, background and document, at the turns and zooms a user
+// sees most, against the pictures the view has always painted: faster painting must not
+// change a single pixel.
+TEST_F(ZTKImageRotatingViewer, PaintedPicturesStayExactlyTheSame) {
+  using namespace RotatingViewerPictureTests;
+  TZTKDocument& document = Show(600, 400);
+  document.Layers().Add<TTranslucentPatternLayer>();
+  const TPictureCase cases[] = {
+      {0, 1.0f, 0, 0, 9683911533745670780ull},
+      {0, 0.1f, 0, 0, 12188913131568656882ull},
+      {0, 8.0f, 0, 0, 10387010233071374685ull},
+      {0, 1.0f, 37, -21, 825855301891864136ull},
+      {30, 1.0f, 0, 0, 11537977922294873190ull},
+      {90, 1.0f, 0, 0, 17648925764147249620ull},
+      {30, 0.1f, 0, 0, 11376412890201089189ull},
+      {30, 8.0f, 0, 0, 2265762264867570518ull},
+      {-90, 1.0f, 13, 7, 1397765548718835287ull},
+      {210, 2.5f, -5, 3, 4244093079238035298ull},
+  };
+  for (const TPictureCase& c : cases) {
+    FView->SetAngle(c.Angle);
+    FView->SetScale(c.Scale);
+    FView->CenterViewport();
+    FView->Scroll(c.ScrollX, c.ScrollY);
+    FView->SetBufferValid(false);
+    Paint();
+    EXPECT_EQ(Digest(*FView->Buffer()), c.Digest)
+        << "angle " << c.Angle << ", scale " << c.Scale << ", scroll " << c.ScrollX << "," << c.ScrollY;
   }
 }

@@ -14,20 +14,26 @@ inline uint32_t PatternColor(int32_t x, int32_t y) {
   return 0xFF000000u | r << 16 | (uint32_t(y) & 0xFF) << 8 | (uint32_t(x) & 0xFF);
 }
 
+// Gives every pixel of an RGBA8 buffer that shows rect the colour of its document pixel.
+template <class TColorOf>
+void PaintDocumentPixels(TZTKBuffer* buffer, const TRect& rect, TColorOf colorOf) {
+  if (buffer == nullptr || buffer->ColorFormat() != TZTKColorFormat::RGBA8) {
+    return;
+  }
+  for (int32_t y = 0; y < buffer->Height(); ++y) {
+    uint8_t* row = buffer->GetPixelPtr(0, y);
+    for (int32_t x = 0; x < buffer->Width(); ++x) {
+      const uint32_t color = colorOf(rect.Left + x, rect.Top + y);
+      std::memcpy(row + 4 * x, &color, 4);
+    }
+  }
+}
+
 class TPatternLayer : public TZTKCustomLayer {
 public:
   TLayerClass LayerClass() const override { return &CreateLayerOf<TPatternLayer>; }
   void Paint(TZTKBuffer* buffer, TZTKBuffer* /*impastoBuffer*/, const TRect& rect) const override {
-    if (buffer == nullptr || buffer->ColorFormat() != TZTKColorFormat::RGBA8) {
-      return;
-    }
-    for (int32_t y = 0; y < buffer->Height(); ++y) {
-      uint8_t* row = buffer->GetPixelPtr(0, y);
-      for (int32_t x = 0; x < buffer->Width(); ++x) {
-        const uint32_t color = PatternColor(rect.Left + x, rect.Top + y);
-        std::memcpy(row + 4 * x, &color, 4);
-      }
-    }
+    PaintDocumentPixels(buffer, rect, PatternColor);
   }
 };
 
