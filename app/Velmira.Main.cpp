@@ -19,10 +19,12 @@
 #include "ui/mainwindow/SharedResourcesUnit.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuService.h"
 
+#include <optional>
+
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   // The shared impasto tables take a while to build and no window needs them: they are built
-  // beside the start, and a first impasto that comes sooner waits for them.
-  const TStartupJob impastoTables([] { TZTKImpasto::InitImpastoGlobals(); });
+  // once the main window is up, and a first impasto that comes sooner waits for them.
+  std::optional<TStartupJob> impastoTables;
   TLog<>::Install();
   // Until PreInit reads the Logging preference, warnings and errors go to the console.
   TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error, TZTKLoggerSeverity::Warning}, QString());
@@ -65,6 +67,8 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
           return mainForm;
         },
         options.StartupDelay);
+    QObject::connect(startupForm, &QObject::destroyed,
+                     [&impastoTables] { impastoTables.emplace([] { TZTKImpasto::InitImpastoGlobals(); }); });
     startupForm->show();
     exitCode = QApplication::exec();
     TApplicationHelper::SetState(TApplicationState::Finalizing);

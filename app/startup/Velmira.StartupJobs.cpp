@@ -22,13 +22,21 @@ TStartupJob::~TStartupJob() {
 }
 
 void TStartupJob::Wait() {
+  if (FServed.load(std::memory_order_acquire))
+    return;
   if (!Finished())
     TMainThread::ServeUntil([this] { return Finished(); });
-  // What the work handed to the main thread before it finished has run when Wait returns.
+  {
+    std::lock_guard lock(FJoinLock);
+    if (FThread.joinable())
+      FThread.join();
+  }
+  if (!TMainThread::IsMainThread())
+    return;
+  // What the work handed to the main thread before it finished has run when Wait returns;
+  // later waits cost nothing.
   TMainThread::CheckSynchronize();
-  std::lock_guard lock(FJoinLock);
-  if (FThread.joinable())
-    FThread.join();
+  FServed.store(true, std::memory_order_release);
 }
 
 TStartupJobs::TStartupJobs(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler)

@@ -35,6 +35,8 @@ public:
 
 private:
   std::atomic<bool> FFinished{false};
+  // The main thread has waited for the work and run what it handed over.
+  std::atomic<bool> FServed{false};
   std::mutex FJoinLock;
   std::thread FThread;
 };
