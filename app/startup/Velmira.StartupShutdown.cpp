@@ -18,9 +18,14 @@ void TStartupShutdown::Startup() {
     const std::span<const TStartupShutdownTask> table(StartupTasks);
     Run(table.front());
     const std::vector<TStartupShutdownTask> beside = StartBeside(table.subspan(1));
-    for (TStartupShutdownTask kind : table.subspan(1))
-      if (std::find(beside.begin(), beside.end(), kind) == beside.end())
-        Run(kind);
+    for (TStartupShutdownTask kind : table.subspan(1)) {
+      if (std::find(beside.begin(), beside.end(), kind) != beside.end())
+        continue;
+      for (const TBesideStartupJoin& join : BesideStartupJoins)
+        if (join.FirstUser == kind)
+          FJobs->Wait(join.Task);
+      Run(kind);
+    }
   } catch (...) {
     FErrorHandler->ShowError(TErrorCode::Startup, true);
   }

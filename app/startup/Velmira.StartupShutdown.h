@@ -26,10 +26,20 @@ inline constexpr std::array<TStartupShutdownTask, 8> ShutdownTasks{
     TStartupShutdownTask::SessionRelease, TStartupShutdownTask::UserInterfaceRelease,
     TStartupShutdownTask::DevicesRelease, TStartupShutdownTask::PostRelease};
 
+// A task that runs beside and the task that first uses what it makes: the sequence waits for
+// the first before it runs the second. The tools take the default font the font list picks.
+struct TBesideStartupJoin {
+  TStartupShutdownTask Task;
+  TStartupShutdownTask FirstUser;
+};
+inline constexpr std::array<TBesideStartupJoin, 1> BesideStartupJoins{
+    {{TStartupShutdownTask::FontsInit, TStartupShutdownTask::ToolsInit}}};
+
 // Not a singleton: each resolution makes a sequencer with task objects of its own. Runs on
 // the main thread. The start-up tasks that run beside (RunsBeside) start on workers as soon as
 // the first task has run (it sets up the folders, preferences and logging they use); the
-// sequence goes on without them, and they are announced when they have finished.
+// sequence goes on without them, waits for one only before its first user in the sequence
+// (BesideStartupJoins), and each is announced once it has finished.
 class TStartupShutdown : public IStartupShutdown {
 public:
   using Inject = TInject<IErrorHandler, IMessenger, TAll<IStartupShutdownTask>, TStartupJobs>;

@@ -140,25 +140,24 @@ struct TGate {
   bool Fail = false;
 };
 
+template <K Kind>
 class TBesideTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, TJournal, TGate>;
+  using Inject = TInject<IMessenger, IErrorHandler, TGate>;
   TBesideTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
-              std::shared_ptr<TJournal> journal, std::shared_ptr<TGate> gate)
-      : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), nullptr),
-        FJournal(std::move(journal)), FGate(std::move(gate)) {}
-  K Task() const override { return K::FontsInit; }
+              std::shared_ptr<TGate> gate)
+      : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), nullptr), FGate(std::move(gate)) {}
+  K Task() const override { return Kind; }
   bool RunsBeside() const override { return true; }
   void Execute() override {
     FGate->Opened.wait();
     if (FGate->Fail)
-      throw EVelmiraError("font cache damaged");
-    FJournal->Events.push_back("run beside " + Name(K::FontsInit));
+      throw EVelmiraError("cache damaged");
+    // The journal belongs to the main thread; the gate keeps what this thread made.
     FGate->Made = 42;
   }
 
 private:
-  std::shared_ptr<TJournal> FJournal;
   std::shared_ptr<TGate> FGate;
 };
 
@@ -280,61 +279,71 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
 
 class TStartupBesideTest : public TStartupShutdownTest {
 protected:
+  template <K Kind>
   void BuildWithBesideTask() {
-    Build(K::FontsInit, [this](TContainer& c) {
+    Build(Kind, [this](TContainer& c) {
       c.RegisterInstance(gate);
-      c.RegisterType<IStartupShutdownTask, TBesideTask>(QStringLiteral("TBesideTask"));
+      c.RegisterType<IStartupShutdownTask, TBesideTask<Kind>>(QStringLiteral("TBesideTask"));
     });
   }
   std::shared_ptr<TGate> gate = std::make_shared<TGate>();
 };
 
-TEST_F(TStartupBesideTest, ASlowBesideTaskHoldsNoOtherTaskAndItsResultIsThereForWhoeverWaits) {
-  BuildWithBesideTask();
+TEST_F(TStartupBesideTest, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResultIsThereForWhoeverWaits) {
+  BuildWithBesideTask<K::PresetsInit>();
   const auto jobs = container.Resolve<TStartupJobs>();
   // The whole sequence runs, and the main window would show, while the task still waits.
   container.Resolve<IStartupShutdown>()->Startup();
-  EXPECT_TRUE(jobs->Running(K::FontsInit));
+  EXPECT_TRUE(jobs->Running(K::PresetsInit));
   EXPECT_EQ(journal->Events,
-            RunAndExecuted({K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit,
-                            K::PluginInit, K::PresetsInit, K::ToolsInit, K::DevicesInit, K::UserInterfaceInit,
-                            K::SessionInit, K::PostInit}));
+            RunAndExecuted({K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::FontsInit,
+                            K::PluginInit, K::ToolsInit, K::DevicesInit, K::UserInterfaceInit, K::SessionInit,
+                            K::PostInit}));
   gate->Open.set_value();
   // The first user waits; the task is announced on this thread, from the main-thread queue.
-  jobs->Wait(K::FontsInit);
+  jobs->Wait(K::PresetsInit);
   EXPECT_EQ(gate->Made, 42);
-  EXPECT_FALSE(jobs->Running(K::FontsInit));
-  const std::vector<std::string> last(journal->Events.end() - 2, journal->Events.end());
-  EXPECT_EQ(last, (std::vector<std::string>{"run beside FontsInit", "executed FontsInit"}));
+  EXPECT_FALSE(jobs->Running(K::PresetsInit));
+  EXPECT_EQ(journal->Events.back(), "executed PresetsInit");
 }
 
-TEST_F(TStartupBesideTest, ABesideTaskStartsOnlyOncePreInitHasRun) {
-  BuildWithBesideTask();
-  std::vector<bool> runningWhenAnnounced;
+TEST_F(TStartupBesideTest, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheTools) {
+  BuildWithBesideTask<K::FontsInit>();
   const auto jobs = container.Resolve<TStartupJobs>();
+  std::vector<bool> runningWhenPreInitAnnounced;
+  // The font list is held until the last task before the tools has run.
   container.Resolve<IMessenger>()->SubscribeToMessage(
       MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& m) {
-        if (static_cast<const TStartupShutdownTaskExecutedMessage&>(m).Value() == K::PreInit)
-          runningWhenAnnounced.push_back(jobs->Running(K::FontsInit));
+        const K kind = static_cast<const TStartupShutdownTaskExecutedMessage&>(m).Value();
+        if (kind == K::PreInit)
+          runningWhenPreInitAnnounced.push_back(jobs->Running(K::FontsInit));
+        if (kind == K::PresetsInit)
+          gate->Open.set_value();
       });
   container.Resolve<IStartupShutdown>()->Startup();
-  gate->Open.set_value();
-  jobs->WaitAll();
-  EXPECT_EQ(runningWhenAnnounced, std::vector<bool>{false});
+  EXPECT_EQ(runningWhenPreInitAnnounced, std::vector<bool>{false});
+  std::vector<std::string> expected = RunAndExecuted(
+      {K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::PluginInit, K::PresetsInit});
+  expected.push_back("executed FontsInit");
+  const std::vector<std::string> rest =
+      RunAndExecuted({K::ToolsInit, K::DevicesInit, K::UserInterfaceInit, K::SessionInit, K::PostInit});
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  EXPECT_EQ(journal->Events, expected);
+  EXPECT_EQ(gate->Made, 42);
 }
 
 TEST_F(TStartupBesideTest, AFailureThatEscapesABesideTaskIsReportedOnTheMainThreadAndAsksToClose) {
   gate->Fail = true;
-  BuildWithBesideTask();
+  BuildWithBesideTask<K::PresetsInit>();
   container.Resolve<IStartupShutdown>()->Startup();
   gate->Open.set_value();
-  container.Resolve<TStartupJobs>()->Wait(K::FontsInit);
-  EXPECT_EQ(journal->Events.back(), "error 0 close: font cache damaged");
-  EXPECT_EQ(std::count(journal->Events.begin(), journal->Events.end(), "executed FontsInit"), 0);
+  container.Resolve<TStartupJobs>()->Wait(K::PresetsInit);
+  EXPECT_EQ(journal->Events.back(), "error 0 close: cache damaged");
+  EXPECT_EQ(std::count(journal->Events.begin(), journal->Events.end(), "executed PresetsInit"), 0);
 }
 
 TEST_F(TStartupBesideTest, ShutdownWaitsForABesideTaskStillRunning) {
-  BuildWithBesideTask();
+  BuildWithBesideTask<K::PresetsInit>();
   container.Resolve<IStartupShutdown>()->Startup();
   const size_t started = journal->Events.size();
   std::thread opener([this] {
@@ -343,8 +352,8 @@ TEST_F(TStartupBesideTest, ShutdownWaitsForABesideTaskStillRunning) {
   });
   container.Resolve<IStartupShutdown>()->Shutdown();
   opener.join();
-  ASSERT_GT(journal->Events.size(), started + 2);
-  EXPECT_EQ(journal->Events[started], "run beside FontsInit");
-  EXPECT_EQ(journal->Events[started + 1], "executed FontsInit");
-  EXPECT_EQ(journal->Events[started + 2], "run PreRelease");
+  ASSERT_GT(journal->Events.size(), started + 1);
+  EXPECT_EQ(gate->Made, 42);
+  EXPECT_EQ(journal->Events[started], "executed PresetsInit");
+  EXPECT_EQ(journal->Events[started + 1], "run PreRelease");
 }
