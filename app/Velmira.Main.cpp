@@ -19,12 +19,11 @@
 #include "ui/mainwindow/SharedResourcesUnit.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuService.h"
 
-#include <optional>
-
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
-  // The shared impasto tables take a while to build and no window needs them: they are built
-  // once the main window is up, and a first impasto that comes sooner waits for them.
-  std::optional<TStartupJob> impastoTables;
+  // The shared impasto tables take a while to build, and the first palette document needs
+  // them only once the start-up tasks run: they are built beside the start until then, and a
+  // first user that comes sooner waits for them.
+  const TStartupJob impastoTables([] { TZTKImpasto::InitImpastoGlobals(); });
   TLog<>::Install();
   // Until PreInit reads the Logging preference, warnings and errors go to the console.
   TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error, TZTKLoggerSeverity::Warning}, QString());
@@ -67,8 +66,6 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
           return mainForm;
         },
         options.StartupDelay);
-    QObject::connect(startupForm, &QObject::destroyed,
-                     [&impastoTables] { impastoTables.emplace([] { TZTKImpasto::InitImpastoGlobals(); }); });
     startupForm->show();
     exitCode = QApplication::exec();
     TApplicationHelper::SetState(TApplicationState::Finalizing);
