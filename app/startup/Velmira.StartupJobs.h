@@ -3,8 +3,8 @@
 // keeps the start-up tasks run that way until their results are first used.
 //
 // A job's work touches no widget: what must happen on the main thread it hands over through
-// the main-thread queue (Queue, or Synchronize, which Wait serves), so neither thread ever
-// waits for the other.
+// the main-thread queue (Queue, or Synchronize, which Wait serves), so the two threads never
+// wait for each other at once.
 
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
