@@ -7,10 +7,12 @@
 #include "app/settings/Velmira.FormHelper.h"
 #include "app/settings/Velmira.Localization.QtTranslator.h"
 #include "app/startup/StartupFormUnit.h"
+#include "app/startup/Velmira.StartupJobs.h"
 #include "app/environment/Velmira.QtApplication.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "engine/ZTK.Impasto.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/mainwindow/MainformUnit.h"
@@ -18,6 +20,10 @@
 #include "ui/mainwindow/menus/MainformUnit.MenuService.h"
 
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
+  // The shared impasto tables take a while to build, and the first palette document needs
+  // them only once the start-up tasks run: they are built beside the start until then, and a
+  // first user that comes sooner waits for them.
+  const TStartupJob impastoTables([] { TZTKImpasto::InitImpastoGlobals(); });
   TLog<>::Install();
   // Until PreInit reads the Logging preference, warnings and errors go to the console.
   TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error, TZTKLoggerSeverity::Warning}, QString());

@@ -8,6 +8,8 @@
 // Beside it the main window's creation (from the last start-up task to the window's
 // Initialized message: its widgets, menus bound to their commands, shortcuts and palettes)
 // against a plain QMainWindow with nine menus of 17 actions made in a third child.
+// A start-up task that runs beside the main thread is given as the time from main to its
+// announcement, which comes when its result is first needed or the main thread is next idle.
 // A child that shows its window but does not paint it within a few seconds counts as
 // unexposed: its show time stands, and the expose figures leave it out.
 //
@@ -144,8 +146,17 @@ int VelmiraChild(int argc, char** argv) {
     watch.Mark("application_created");
     const auto messenger = TApplicationHelper::Container().Resolve<IMessenger>();
     messenger->SubscribeToMessage(
-        MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& message) {
+        MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&, messenger](const void* sender,
+                                                                              const TMessageBase& message) {
           const auto task = static_cast<const TStartupShutdownTaskExecutedMessage&>(message).Value();
+          // A task that ran beside the main thread is announced by the messenger's own hand
+          // over once it is first needed; it takes no part of the main thread's time.
+          if (sender == messenger.get()) {
+            std::printf("beside %s %lld\n", qPrintable(StartupShutdownTaskName(task)),
+                        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(TClock::now() - GEntered).count());
+            std::fflush(stdout);
+            return;
+          }
           watch.Mark(qPrintable(QStringLiteral("task_") + StartupShutdownTaskName(task)));
           clock.restart();
         });
@@ -207,6 +218,8 @@ TChildRun RunChild(const char* kind) {
     const QList<QByteArray> parts = line.split(' ');
     if (parts.size() == 3 && parts[0] == "mark")
       run.Marks[QString::fromLatin1(parts[1])] = parts[2].toDouble() / 1e6;
+    if (parts.size() == 3 && parts[0] == "beside")
+      run.Marks[QStringLiteral("beside_") + QString::fromLatin1(parts[1])] = parts[2].toDouble() / 1e6;
     if (parts.size() == 2 && parts[0] == "entered")
       run.Marks[QStringLiteral("process_to_main")] =
           double(parts[1].toLongLong() -
@@ -267,6 +280,11 @@ void BM_StartupToMainWindowBesideHello(benchmark::State& state) {
   // marks leave is this program's own wait for the child's start.
   double marked = 0;
   for (const auto& [mark, ms] : velmira.Marks) {
+    if (mark.startsWith(QStringLiteral("beside_"))) {
+      // From the child's main to the announcement of a task that ran beside the main thread.
+      state.counters[(mark + QStringLiteral("_announced_ms")).toStdString()] = ms / velmira.Runs;
+      continue;
+    }
     if (mark == QStringLiteral("window_paint"))
       continue;
     marked += ms;

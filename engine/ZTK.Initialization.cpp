@@ -2,7 +2,6 @@
 
 #include "engine/ZTK.Configuration.h"
 #include "engine/tiles/ZTK.SwapFolder.h"
-#include "engine/ZTK.Impasto.h"
 
 #include <QRandomGenerator>
 
@@ -20,6 +19,4 @@ void ZTKInitialize(TZTKMemoryManager& manager, const TZTKEngineSettings& setting
   manager.SetTempDir(settings.SwapFolder);
   manager.SetMaxMemoryPercent(settings.MaxMemoryPercent);
   manager.Initialize(settings.Allocator);
-  // Built before any document exists, so that no document pays for them on first use.
-  TZTKImpasto::InitImpastoGlobals();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's part of the application's engine start-up: clearing the swap files of
-// earlier runs, setting the parallel-mode switches, initialising the memory manager and
-// building the shared impasto tables.
+// earlier runs, setting the parallel-mode switches and initialising the memory manager. The
+// shared impasto tables are built on first use (or beforehand by the application, beside).
 
 #include "engine/tiles/ZTK.MemoryManager.h"
 
@@ -20,7 +20,6 @@ struct TZTKEngineSettings {
 };
 
 // Deletes the swap files earlier runs left in the swap folder, sets the parallel-mode
-// switches, initialises manager with a fresh random swap file name and builds the shared
-// impasto tables. Raises the memory manager's errors; the caller reports them and goes on
-// starting.
+// switches and initialises manager with a fresh random swap file name. Raises the memory
+// manager's errors; the caller reports them and goes on starting.
 void ZTKInitialize(TZTKMemoryManager& manager, const TZTKEngineSettings& settings);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -46,7 +47,17 @@ TStartupForm::TStartupForm(TContainer& container, TMainFormFactory mainFormFacto
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) {
                       const auto& status = static_cast<const TStartupShutdownStatusChangedMessage&>(message);
-                      TMainThread::Synchronize([&] { SetStatus(status.ValueA(), status.ValueB()); });
+                      if (TMainThread::IsMainThread()) {
+                        SetStatus(status.ValueA(), status.ValueB());
+                        return;
+                      }
+                      // A task running beside the main thread goes on at once; the line shows
+                      // when the main thread next runs its queue, unless the window is gone.
+                      TMainThread::Queue([form = QPointer<TStartupForm>(this), text = status.ValueA(),
+                                          addDot = status.ValueB()] {
+                        if (form)
+                          form->SetStatus(text, addDot);
+                      });
                     },
                     {MessageClassOf<TStartupShutdownStatusChangedMessage>()});
 }

@@ -1,8 +1,8 @@
 #include "app/startup/Velmira.StartupShutdown.FontsInit.h"
 
+#include "app/startup/Velmira.StartupFontsManager.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "document/fonts/Velmira.FontsManager.h"
 
 TStartupShutdownFontsInitTask::TStartupShutdownFontsInitTask(std::shared_ptr<IMessenger> messenger,
                                                              std::shared_ptr<IErrorHandler> errorHandler,
@@ -12,6 +12,8 @@ TStartupShutdownFontsInitTask::TStartupShutdownFontsInitTask(std::shared_ptr<IMe
       FFontsManager(std::move(fontsManager)) {}
 
 TStartupShutdownTask TStartupShutdownFontsInitTask::Task() const { return TStartupShutdownTask::FontsInit; }
+
+bool TStartupShutdownFontsInitTask::RunsBeside() const { return true; }
 
 void TStartupShutdownFontsInitTask::Execute() {
   try {
@@ -23,6 +25,6 @@ void TStartupShutdownFontsInitTask::Execute() {
 }
 
 void RegisterFontsTypes() {
-  TTypesRegistry::Add<IFontsManager, TFontsManager>().AsSingleton();
+  TTypesRegistry::Add<IFontsManager, TStartupFontsManager>().AsSingleton();
   TTypesRegistry::Add<IStartupShutdownTask, TStartupShutdownFontsInitTask>(QStringLiteral("TStartupShutdownFontsInitTask"));
 }

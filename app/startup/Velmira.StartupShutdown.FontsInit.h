@@ -12,6 +12,8 @@ public:
                                 std::shared_ptr<IPreferences> preferences, std::shared_ptr<IFontsManager> fontsManager);
 
   TStartupShutdownTask Task() const override;
+  // The font list is read beside the main thread; the fonts service waits for it.
+  bool RunsBeside() const override;
   // Reports "Loading Fonts" and initialises the fonts service; a failure is reported as the
   // fonts phase's error and closes the application.
   void Execute() override;
@@ -20,5 +22,5 @@ private:
   std::shared_ptr<IFontsManager> FFontsManager;
 };
 
-// Registers the fonts service (one per process) and the FontsInit task.
+// Registers the fonts service (one per process, waiting for the FontsInit task) and the task.
 void RegisterFontsTypes();

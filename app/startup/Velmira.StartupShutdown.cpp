@@ -1,22 +1,38 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 
+#include "app/startup/Velmira.StartupJobs.h"
 #include "core/base/Core.Exception.h"
 #include "core/Core.Format.h"
 #include "core/Core.TypesRegistry.h"
 
+#include <algorithm>
+
 TStartupShutdown::TStartupShutdown(std::shared_ptr<IErrorHandler> errorHandler, std::shared_ptr<IMessenger> messenger,
-                                   std::vector<std::shared_ptr<IStartupShutdownTask>> tasks)
-    : FErrorHandler(std::move(errorHandler)), FMessenger(std::move(messenger)), FTasks(std::move(tasks)) {}
+                                   std::vector<std::shared_ptr<IStartupShutdownTask>> tasks,
+                                   std::shared_ptr<TStartupJobs> jobs)
+    : FErrorHandler(std::move(errorHandler)), FMessenger(std::move(messenger)), FTasks(std::move(tasks)),
+      FJobs(std::move(jobs)) {}
 
 void TStartupShutdown::Startup() {
   try {
-    RunAll(StartupTasks);
+    const std::span<const TStartupShutdownTask> table(StartupTasks);
+    Run(table.front());
+    const std::vector<TStartupShutdownTask> beside = StartBeside(table.subspan(1));
+    for (TStartupShutdownTask kind : table.subspan(1)) {
+      if (std::find(beside.begin(), beside.end(), kind) != beside.end())
+        continue;
+      for (const TBesideStartupJoin& join : BesideStartupJoins)
+        if (join.FirstUser == kind)
+          FJobs->Wait(join.Task);
+      Run(kind);
+    }
   } catch (...) {
     FErrorHandler->ShowError(TErrorCode::Startup, true);
   }
 }
 
 void TStartupShutdown::Shutdown() {
+  FJobs->WaitAll();
   try {
     RunAll(ShutdownTasks);
   } catch (...) {
@@ -24,16 +40,30 @@ void TStartupShutdown::Shutdown() {
   }
 }
 
-void TStartupShutdown::Run(TStartupShutdownTask kind) {
-  IStartupShutdownTask* found = nullptr;
+std::shared_ptr<IStartupShutdownTask> TStartupShutdown::First(TStartupShutdownTask kind) const {
   for (const std::shared_ptr<IStartupShutdownTask>& task : FTasks)
-    if (task->Task() == kind) {
-      found = task.get();
-      break;
+    if (task->Task() == kind)
+      return task;
+  return nullptr;
+}
+
+std::vector<TStartupShutdownTask> TStartupShutdown::StartBeside(std::span<const TStartupShutdownTask> table) {
+  std::vector<TStartupShutdownTask> started;
+  for (TStartupShutdownTask kind : table) {
+    const std::shared_ptr<IStartupShutdownTask> task = First(kind);
+    if (task && task->RunsBeside()) {
+      FJobs->Start(task);
+      started.push_back(kind);
     }
-  if (!found)
+  }
+  return started;
+}
+
+void TStartupShutdown::Run(TStartupShutdownTask kind) {
+  const std::shared_ptr<IStartupShutdownTask> task = First(kind);
+  if (!task)
     throw ENotImplementedError(Format("Task %s is not implemented", StartupShutdownTaskName(kind)));
-  found->Execute();
+  task->Execute();
   FMessenger->SendMessage(this, std::make_unique<TStartupShutdownTaskExecutedMessage>(kind));
 }
 
@@ -42,4 +72,7 @@ void TStartupShutdown::RunAll(std::span<const TStartupShutdownTask> table) {
     Run(kind);
 }
 
-void RegisterStartupShutdownTypes() { TTypesRegistry::Add<IStartupShutdown, TStartupShutdown>(); }
+void RegisterStartupShutdownTypes() {
+  TTypesRegistry::Add<IStartupShutdown, TStartupShutdown>();
+  RegisterStartupJobsTypes();
+}

@@ -25,6 +25,10 @@ public:
   // The kind this object performs.
   virtual TStartupShutdownTask Task() const = 0;
   virtual void Execute() = 0;
+  // Whether the task may run on a worker beside the main thread's tasks: it touches no widget,
+  // hands its status to the main thread without waiting for it, and whoever uses what it
+  // makes waits for it first.
+  virtual bool RunsBeside() const { return false; }
 };
 
 // Runs the start-up or the shut-down tasks in their fixed orders.

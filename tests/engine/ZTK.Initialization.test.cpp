@@ -3,7 +3,6 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/base/ZTK.Platform.h"
 #include "engine/tiles/ZTK.SwapFolder.h"
-#include "engine/ZTK.Impasto.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +56,6 @@ TEST(ZTKInitialize, StartsTheEngineWithAFreshRandomSwapName) {
   EXPECT_EQ(ParallelModeMaskResize, TZTKParallelMode::MultiThreaded);
   EXPECT_EQ(ParallelModeMaskCombine, TZTKParallelMode::MultiThreaded);
   EXPECT_EQ(ParallelModeClear, TZTKParallelMode::SingleThreaded);
-  EXPECT_TRUE(TZTKImpasto::GlobalsBuilt());
 }
 
 TEST(ZTKInitialize, DeletesOnlyTheSwapFilesThatEarlierRunsLeft) {

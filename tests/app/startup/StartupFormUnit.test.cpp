@@ -1,5 +1,8 @@
 #include "app/startup/StartupFormUnit.h"
 
+#include "app/startup/Velmira.StartupJobs.h"
+#include "core/Velmira.StartupShutdown.Task.h"
+
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.FormHelper.h"
 #include "core/Velmira.Application.h"
@@ -14,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
 
 namespace {
 
@@ -36,6 +42,8 @@ public:
       }
     }
     AfterLastTask = Form->StatusText();
+    if (Then)
+      Then();
   }
   void Shutdown() override {}
 
@@ -43,9 +51,30 @@ public:
   int Runs = 0;
   TApplicationState State = TApplicationState::Initializing;
   QString AfterPluginLine, AfterLastTask;
+  // Runs after the tasks, on the main thread.
+  std::function<void()> Then;
 
 private:
   std::shared_ptr<IMessenger> FMessenger;
+};
+
+// A start-up task beside the main thread that says what it does, then takes until the test
+// lets it finish.
+class TSlowBesideTask : public TStartupShutdownTaskBase {
+public:
+  TSlowBesideTask(std::shared_ptr<IMessenger> messenger, std::shared_future<void> released)
+      : TStartupShutdownTaskBase(std::move(messenger), nullptr, nullptr), FReleased(std::move(released)) {}
+  TStartupShutdownTask Task() const override { return TStartupShutdownTask::FontsInit; }
+  bool RunsBeside() const override { return true; }
+  void Execute() override {
+    UpdateStatus(QStringLiteral("Loading Fonts"));
+    FReleased.wait();
+    Made = 3;
+  }
+  int Made = 0;
+
+private:
+  std::shared_future<void> FReleased;
 };
 
 class StartupFormTest : public ::testing::Test {
@@ -137,5 +166,26 @@ TEST_F(StartupFormTest, TheTasksStartAfterTheWaitAndOnlyOnce) {
   EXPECT_EQ(Startup->Runs, 0);
   ASSERT_TRUE(PumpUntilMainForm());
   EXPECT_EQ(Startup->Runs, 1);
+  delete MainForm;
+}
+
+TEST_F(StartupFormTest, ASlowTaskBesideTheMainThreadDoesNotHoldTheMainWindow) {
+  std::promise<void> release;
+  const auto jobs = std::make_shared<TStartupJobs>(Messenger, std::make_shared<TRecordingErrorHandler>());
+  const auto task = std::make_shared<TSlowBesideTask>(Messenger, release.get_future().share());
+  Startup->Then = [&] { jobs->Start(task); };
+  TStartupForm* form = MakeForm(std::chrono::milliseconds(0));
+  QPointer<TStartupForm> watched(form);
+  form->show();
+  // The task's status line waits for the main thread, which does not wait for the task.
+  ASSERT_TRUE(PumpUntilMainForm());
+  EXPECT_TRUE(jobs->Running(TStartupShutdownTask::FontsInit));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  release.set_value();
+  // The first user of the result waits for it; the status line meant for the closed start-up
+  // window is dropped.
+  jobs->Wait(TStartupShutdownTask::FontsInit);
+  EXPECT_EQ(task->Made, 3);
   delete MainForm;
 }

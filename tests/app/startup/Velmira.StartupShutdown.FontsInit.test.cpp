@@ -1,5 +1,7 @@
 #include "app/startup/Velmira.StartupShutdown.FontsInit.h"
 
+#include "app/startup/Velmira.StartupFontsManager.h"
+
 #include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/fonts/Velmira.FontsManager.h"
@@ -8,6 +10,10 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -24,6 +30,21 @@ public:
   TFontsManagerFont GetFont(const QString&) override { return {}; }
   TFontsManagerFont GetFont(int32_t) override { return {}; }
   int32_t IndexOf(const QString&) override { return -1; }
+};
+
+// A font list that takes until the test lets it finish, then holds three families.
+class TSlowFontsManager : public TStubFontsManager {
+public:
+  std::promise<void> Release;
+  std::shared_future<void> Released = Release.get_future().share();
+  void Initialize() override {
+    Released.wait();
+    FCount = 3;
+  }
+  int32_t Count() override { return FCount; }
+
+private:
+  int32_t FCount = 0;
 };
 
 struct TTaskFixture {
@@ -61,7 +82,7 @@ TEST(FontsInitTask, Registrations) {
     ASSERT_EQ(registry.Count(), 2);
   const TTypesRegistryItem service = registry.GetItem(0);
   EXPECT_EQ(service.ServiceType, std::type_index(typeid(IFontsManager)));
-  EXPECT_EQ(service.ComponentType, std::type_index(typeid(TFontsManager)));
+  EXPECT_EQ(service.ComponentType, std::type_index(typeid(TStartupFontsManager)));
   EXPECT_EQ(service.RegisterName, QString());
   EXPECT_TRUE(service.AsSingleton);
   const TTypesRegistryItem task = registry.GetItem(1);
@@ -84,4 +105,26 @@ TEST(FontsInitTask, Registrations) {
   ASSERT_NE(built, nullptr);
   built->Execute();
   EXPECT_EQ(fonts->Initialized, 1);
+}
+
+TEST(FontsInitTask, RunsBesideAndTheFontsServiceWaitsForItsList) {
+  auto messenger = std::make_shared<TTestMessenger>();
+  auto errors = std::make_shared<TRecordingErrorHandler>();
+  auto jobs = std::make_shared<TStartupJobs>(messenger, errors);
+  auto slowOwned = std::make_unique<TSlowFontsManager>();
+  TSlowFontsManager* slow = slowOwned.get();
+  auto fonts = std::make_shared<TStartupFontsManager>(jobs, std::move(slowOwned));
+  auto task = std::make_shared<TStartupShutdownFontsInitTask>(messenger, errors, nullptr, fonts);
+  EXPECT_TRUE(task->RunsBeside());
+  jobs->Start(task);
+  EXPECT_TRUE(jobs->Running(TStartupShutdownTask::FontsInit));
+  std::thread release([slow] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    slow->Release.set_value();
+  });
+  // The first question about the fonts waits for the whole list.
+  EXPECT_EQ(fonts->Count(), 3);
+  EXPECT_FALSE(jobs->Running(TStartupShutdownTask::FontsInit));
+  release.join();
+  EXPECT_TRUE(errors->Reports.empty());
 }

@@ -71,6 +71,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IStartupShutdownTask, TStartupShutdownDevicesReleaseTask>(QStringLiteral("7"));
   c->RegisterType<IStartupShutdownTask, TStartupShutdownPostReleaseTask>(QStringLiteral("8"));
   c->RegisterType<IStartupShutdown, TStartupShutdown>();
+  c->RegisterType<TStartupJobs, TStartupJobs>().AsSingleton();
   c->Build();
   return c;
 }

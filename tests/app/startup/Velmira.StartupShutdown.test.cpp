@@ -1,5 +1,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 
+#include "app/startup/Velmira.StartupJobs.h"
+
 #include "app/errors/Velmira.ErrorHandler.h"
 #include "app/services/Velmira.Messenger.h"
 #include "core/base/Core.Exception.h"
@@ -12,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,6 +106,7 @@ protected:
     container.RegisterType<IMessenger, TMessenger>().AsSingleton();
     container.RegisterType<IErrorHandler, TJournalingErrorHandler>().AsSingleton();
     container.RegisterType<IStartupShutdown, TStartupShutdown>();
+    container.RegisterType<TStartupJobs, TStartupJobs>().AsSingleton();
     RegisterAllBut(container, missing, std::make_index_sequence<21>());
     if (more)
       more(container);
@@ -123,6 +129,36 @@ protected:
 
   std::shared_ptr<TJournal> journal = std::make_shared<TJournal>();
   TContainer container;
+};
+
+// Holds a beside task at its start until the test opens the gate, as a slow font list would.
+struct TGate {
+  std::promise<void> Open;
+  std::shared_future<void> Opened = Open.get_future().share();
+  // What the task made, read by whoever waited for it.
+  int Made = 0;
+  bool Fail = false;
+};
+
+template <K Kind>
+class TBesideTask : public TStartupShutdownTaskBase {
+public:
+  using Inject = TInject<IMessenger, IErrorHandler, TGate>;
+  TBesideTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
+              std::shared_ptr<TGate> gate)
+      : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), nullptr), FGate(std::move(gate)) {}
+  K Task() const override { return Kind; }
+  bool RunsBeside() const override { return true; }
+  void Execute() override {
+    FGate->Opened.wait();
+    if (FGate->Fail)
+      throw EVelmiraError("cache damaged");
+    // The journal belongs to the main thread; the gate keeps what this thread made.
+    FGate->Made = 42;
+  }
+
+private:
+  std::shared_ptr<TGate> FGate;
 };
 
 } // namespace
@@ -227,6 +263,7 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
     container.RegisterType<IMessenger, TMessenger>().AsSingleton();
     container.RegisterInstance<IErrorHandler>(std::make_shared<TErrorHandler>(container));
     container.RegisterType<IStartupShutdown, TStartupShutdown>();
+    container.RegisterType<TStartupJobs, TStartupJobs>().AsSingleton();
     RegisterAllBut(container, K::ZTKInit, std::make_index_sequence<21>());
     container.Build();
     container.Resolve<IStartupShutdown>()->Startup();
@@ -238,4 +275,85 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
   EXPECT_TRUE(log.contains(QStringLiteral(
       "{TErrorHandler} An unknown error has occurred (Error: 0). Task ZTKInit is not implemented\r\n")))
       << log.toStdString();
+}
+
+class TStartupBesideTest : public TStartupShutdownTest {
+protected:
+  template <K Kind>
+  void BuildWithBesideTask() {
+    Build(Kind, [this](TContainer& c) {
+      c.RegisterInstance(gate);
+      c.RegisterType<IStartupShutdownTask, TBesideTask<Kind>>(QStringLiteral("TBesideTask"));
+    });
+  }
+  std::shared_ptr<TGate> gate = std::make_shared<TGate>();
+};
+
+TEST_F(TStartupBesideTest, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResultIsThereForWhoeverWaits) {
+  BuildWithBesideTask<K::PresetsInit>();
+  const auto jobs = container.Resolve<TStartupJobs>();
+  // The whole sequence runs, and the main window would show, while the task still waits.
+  container.Resolve<IStartupShutdown>()->Startup();
+  EXPECT_TRUE(jobs->Running(K::PresetsInit));
+  EXPECT_EQ(journal->Events,
+            RunAndExecuted({K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::FontsInit,
+                            K::PluginInit, K::ToolsInit, K::DevicesInit, K::UserInterfaceInit, K::SessionInit,
+                            K::PostInit}));
+  gate->Open.set_value();
+  // The first user waits; the task is announced on this thread, from the main-thread queue.
+  jobs->Wait(K::PresetsInit);
+  EXPECT_EQ(gate->Made, 42);
+  EXPECT_FALSE(jobs->Running(K::PresetsInit));
+  EXPECT_EQ(journal->Events.back(), "executed PresetsInit");
+}
+
+TEST_F(TStartupBesideTest, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheTools) {
+  BuildWithBesideTask<K::FontsInit>();
+  const auto jobs = container.Resolve<TStartupJobs>();
+  std::vector<bool> runningWhenPreInitAnnounced;
+  // The font list is held until the last task before the tools has run.
+  container.Resolve<IMessenger>()->SubscribeToMessage(
+      MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& m) {
+        const K kind = static_cast<const TStartupShutdownTaskExecutedMessage&>(m).Value();
+        if (kind == K::PreInit)
+          runningWhenPreInitAnnounced.push_back(jobs->Running(K::FontsInit));
+        if (kind == K::PresetsInit)
+          gate->Open.set_value();
+      });
+  container.Resolve<IStartupShutdown>()->Startup();
+  EXPECT_EQ(runningWhenPreInitAnnounced, std::vector<bool>{false});
+  std::vector<std::string> expected = RunAndExecuted(
+      {K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::PluginInit, K::PresetsInit});
+  expected.push_back("executed FontsInit");
+  const std::vector<std::string> rest =
+      RunAndExecuted({K::ToolsInit, K::DevicesInit, K::UserInterfaceInit, K::SessionInit, K::PostInit});
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  EXPECT_EQ(journal->Events, expected);
+  EXPECT_EQ(gate->Made, 42);
+}
+
+TEST_F(TStartupBesideTest, AFailureThatEscapesABesideTaskIsReportedOnTheMainThreadAndAsksToClose) {
+  gate->Fail = true;
+  BuildWithBesideTask<K::PresetsInit>();
+  container.Resolve<IStartupShutdown>()->Startup();
+  gate->Open.set_value();
+  container.Resolve<TStartupJobs>()->Wait(K::PresetsInit);
+  EXPECT_EQ(journal->Events.back(), "error 0 close: cache damaged");
+  EXPECT_EQ(std::count(journal->Events.begin(), journal->Events.end(), "executed PresetsInit"), 0);
+}
+
+TEST_F(TStartupBesideTest, ShutdownWaitsForABesideTaskStillRunning) {
+  BuildWithBesideTask<K::PresetsInit>();
+  container.Resolve<IStartupShutdown>()->Startup();
+  const size_t started = journal->Events.size();
+  std::thread opener([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gate->Open.set_value();
+  });
+  container.Resolve<IStartupShutdown>()->Shutdown();
+  opener.join();
+  ASSERT_GT(journal->Events.size(), started + 1);
+  EXPECT_EQ(gate->Made, 42);
+  EXPECT_EQ(journal->Events[started], "executed PresetsInit");
+  EXPECT_EQ(journal->Events[started + 1], "run PreRelease");
 }

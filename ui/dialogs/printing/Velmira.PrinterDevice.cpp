@@ -6,22 +6,28 @@
 #include <QPrinterInfo>
 #include <QtGlobal>
 
-TPrinterDevice::TPrinterDevice()
-    : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      FPdfFile(qEnvironmentVariable("VELMIRA_PRINT_TO_PDF")) {
-  if (!FPdfFile.isEmpty()) {
-    FPrinter->setOutputFormat(QPrinter::PdfFormat);
-    FPrinter->setOutputFileName(FPdfFile);
-  }
-}
+TPrinterDevice::TPrinterDevice() : FPdfFile(qEnvironmentVariable("VELMIRA_PRINT_TO_PDF")) {}
 
 TPrinterDevice::TPrinterDevice(std::unique_ptr<QPrinter> printer) : FPrinter(std::move(printer)) {}
 
 TPrinterDevice::~TPrinterDevice() = default;
 
+QPrinter& TPrinterDevice::Printer() const {
+  std::call_once(FMade, [this] {
+    if (FPrinter)
+      return;
+    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!FPdfFile.isEmpty()) {
+      FPrinter->setOutputFormat(QPrinter::PdfFormat);
+      FPrinter->setOutputFileName(FPdfFile);
+    }
+  });
+  return *FPrinter;
+}
+
 bool TPrinterDevice::CanPrint() const {
   if (PrintsToPdf()) return true;
-  const QString name = FPrinter->printerName();
+  const QString name = Printer().printerName();
   if (name.isEmpty()) return false;
   for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
     if (info.printerName() == name) return true;
@@ -30,12 +36,12 @@ bool TPrinterDevice::CanPrint() const {
 }
 
 bool TPrinterDevice::ShowPageSetup(QWidget* parent) {
-  QPageSetupDialog dialog(FPrinter.get(), parent);
+  QPageSetupDialog dialog(&Printer(), parent);
   return dialog.exec() == QDialog::Accepted;
 }
 
 bool TPrinterDevice::ShowPrintDialog(QWidget* parent) {
-  QPrintDialog dialog(FPrinter.get(), parent);
+  QPrintDialog dialog(&Printer(), parent);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   // The dialog may switch to another output; the test file stays the destination.
   if (accepted && PrintsToPdf()) {
