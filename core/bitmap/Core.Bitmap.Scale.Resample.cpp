@@ -17,33 +17,6 @@ namespace {
 
 constexpr int64_t kNarrowLimit = std::numeric_limits<int32_t>::max();
 
-// Sum of the weights' magnitudes over the lists From ... To - 1, the largest: what one
-// list can multiply a channel value by.
-int64_t LargestMagnitude(const TMappingTableEntries& entries, int from, int to) {
-  int64_t largest = 0;
-  for (int i = from; i < to; ++i) {
-    int64_t sum = 0;
-    for (const auto& pt : entries[i]) sum += std::abs(static_cast<int64_t>(pt.Weight));
-    largest = std::max(largest, sum);
-  }
-  return largest;
-}
-
-// Whether every weight of the lists From ... To - 1 is at least 0.
-bool NonNegative(const TMappingTableEntries& entries, int from, int to) {
-  for (int i = from; i < to; ++i)
-    for (const auto& pt : entries[i])
-      if (pt.Weight < 0) return false;
-  return true;
-}
-
-std::pair<int, int> PositionRange(const TMappingTableEntries& entries, int from, int to) {
-  int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
-  for (int i = from; i < to; ++i)
-    for (const auto& pt : entries[i]) lo = std::min(lo, pt.Position), hi = std::max(hi, pt.Position);
-  return {lo, hi};
-}
-
 // The vertical pass's inner loops run over whole window rows, so they vectorise; the
 // processor's widest vectors are used where present.
 template <class TSum, class T>
@@ -352,35 +325,35 @@ bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels)
 
 TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
     : FTable(table), FChannels(channels), FPiece(piece) {
-  const auto [x0, x1] = PositionRange(table.ValuesX(), piece.Left, piece.Right);
-  const auto [y0, y1] = PositionRange(table.ValuesY(), piece.Top, piece.Bottom);
+  const TMappingAxis& ax = table.AxisX();
+  const TMappingAxis& ay = table.AxisY();
+  const auto [x0, x1] = ax.PositionRange(piece.Left, piece.Right);
+  const auto [y0, y1] = ay.PositionRange(piece.Top, piece.Bottom);
   if (x0 > x1 || y0 > y1) return;
   FWindow = {x0, y0, x1 + 1, y1 + 1};
 
-  for (int i = piece.Left; i < piece.Right; ++i)
-    FPoints = std::max(FPoints, static_cast<int>(table.ValuesX()[i].size()));
-  // Padded to whole fours of columns (weight 0 at the window's first pixel) for the pass
+  FPoints = ax.LongestOf(piece.Left, piece.Right);
+  // Padded to whole fours of columns (weight 0 at the last column's pixels) for the pass
   // across; the other passes read only the piece's own columns.
   FGroups = (piece.Width() + 3) / 4;
   const size_t used = static_cast<size_t>(piece.Width()) * FPoints;
   const size_t size = static_cast<size_t>(FGroups) * 4 * FPoints;
-  FOffsets.assign(size, 0);
-  FWeights.assign(size, 0);
-  for (int i = piece.Left; i < piece.Right; ++i) {
-    const size_t at = static_cast<size_t>(i - piece.Left) * FPoints;
-    const TMappingTableEntry& list = table.ValuesX()[i];
-    for (size_t k = 0; k < list.size(); ++k) {
-      FOffsets[at + k] = (list[k].Position - x0) * channels.Count;
-      FWeights[at + k] = list[k].Weight;
+  FOffsets.resize(size);
+  FWeights.resize(size);
+  for (int c = 0; c < FGroups * 4; ++c) {
+    const size_t from = static_cast<size_t>(std::min(piece.Left + c, piece.Right - 1)) * ax.Points;
+    const bool padding = c >= piece.Width();
+    for (int k = 0; k < FPoints; ++k) {
+      FOffsets[static_cast<size_t>(c) * FPoints + k] = (std::clamp(ax.Positions[from + k], x0, x1) - x0) * channels.Count;
+      FWeights[static_cast<size_t>(c) * FPoints + k] = padding ? 0 : ax.Weights[from + k];
     }
   }
 
   const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
-  const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
-  const int64_t acrossX = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right);
+  const int64_t sumBound = ay.LargestMagnitude(piece.Top, piece.Bottom) * full;
+  const int64_t acrossX = ax.LargestMagnitude(piece.Left, piece.Right);
   const int64_t totalBound = acrossX * sumBound;
-  const bool nonNegative =
-      NonNegative(table.ValuesY(), piece.Top, piece.Bottom) && NonNegative(table.ValuesX(), piece.Left, piece.Right);
+  const bool nonNegative = ay.NonNegative(piece.Top, piece.Bottom) && ax.NonNegative(piece.Left, piece.Right);
   FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
   FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
   FCopyColumns = !channels.Wide && FPoints == 1 &&
@@ -428,11 +401,15 @@ void TResamplePiece::PrepareWindow(uint8_t* window) const {
 }
 
 template <class T, class TSum, class TAcc>
-void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums) {
+void TResamplePiece::Run(const uint8_t* window, int row, std::span<const TResampleRowPart> parts,
+                         std::vector<TSum>& sums) {
   VerticalPass(FTable.ValuesY()[row], reinterpret_cast<const T*>(window), FWindow, FChannels.Count, sums.data());
   const TAcc limit = static_cast<TAcc>(FChannels.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
-  HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FOffsets.data(), FWeights.data(), FPoints, FPiece.Width(),
-                                limit, reinterpret_cast<T*>(out));
+  for (const TResampleRowPart& part : parts) {
+    const size_t at = static_cast<size_t>(part.From) * FPoints;
+    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FOffsets.data() + at, FWeights.data() + at, FPoints,
+                                  part.To - part.From, limit, reinterpret_cast<T*>(part.Out));
+  }
 }
 
 const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
@@ -449,31 +426,44 @@ const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
 }
 
 void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
+  const TResampleRowPart whole{0, static_cast<int>(FPiece.Width()), out};
+  ResampleRow(window, row, std::span(&whole, 1));
+}
+
+void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const TResampleRowPart> parts) {
   if (FWindow.Width() <= 0) return;
   const TMappingTableEntry& rows = FTable.ValuesY()[row];
   if (FColumnsFirst && !(FCopyColumns && rows.size() == 1 && rows[0].Weight == 256)) {
-    const size_t count = static_cast<size_t>(FPiece.Width()) * 4;
     const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
-    if (rows.size() == 1)
-      return DownOne(ColumnsOf(window, rows[0].Position), rows[0].Weight, count, limit, out);
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max())
-      return DownTwoAVX2(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
-                         rows[1].Weight, count, limit, out);
-    if (rows.size() == 2)
-      return DownTwo(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
-                     rows[1].Weight, count, limit, out);
-    for (size_t k = 0; k < rows.size(); ++k)
-      AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position), rows[k].Weight, count, k == 0);
-    return StoreDown(FTotals.data(), count, limit, out);
+    const bool twoAVX2 =
+        rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max();
+    const uint16_t* a = ColumnsOf(window, rows[0].Position);
+    const uint16_t* b = rows.size() >= 2 ? ColumnsOf(window, rows[1].Position) : nullptr;
+    for (size_t k = 2; k < rows.size(); ++k) ColumnsOf(window, rows[k].Position);
+    for (const TResampleRowPart& part : parts) {
+      const size_t from = static_cast<size_t>(part.From) * 4, count = static_cast<size_t>(part.To - part.From) * 4;
+      if (rows.size() == 1) {
+        DownOne(a + from, rows[0].Weight, count, limit, part.Out);
+      } else if (twoAVX2) {
+        DownTwoAVX2(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
+      } else if (rows.size() == 2) {
+        DownTwo(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
+      } else {
+        for (size_t k = 0; k < rows.size(); ++k)
+          AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position) + from, rows[k].Weight, count, k == 0);
+        StoreDown(FTotals.data(), count, limit, part.Out);
+      }
+    }
+    return;
   }
   if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
     // Enlarging rows repeat source rows: the row picked last is copied whole.
-    const size_t bytes = static_cast<size_t>(FPiece.Width()) * FChannels.Count;
+    const int bpp = FChannels.Count;
     if (rows[0].Position != FCopiedRow) {
       const uint8_t* src =
           window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
-      FCopied.resize(bytes);
+      FCopied.resize(static_cast<size_t>(FPiece.Width()) * bpp);
       switch (FChannels.Count) {
         case 1: CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
         case 3: CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
@@ -481,23 +471,30 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
       }
       FCopiedRow = rows[0].Position;
     }
-    std::memcpy(out, FCopied.data(), bytes);
+    for (const TResampleRowPart& part : parts)
+      std::memcpy(part.Out, FCopied.data() + static_cast<size_t>(part.From) * bpp,
+                  static_cast<size_t>(part.To - part.From) * bpp);
     return;
   }
   if (FChannels.Wide) {
-    if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
-    else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+    if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, parts, FSums32);
+    else Run<uint16_t, int64_t, int64_t>(window, row, parts, FSums64);
   } else if (FPaired) {
     VerticalPass(rows, window, FWindow, FChannels.Count, FSums16.data());
-    if (FChannels.Count == 3)
-      PairedPass<3>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
-    else
-      PairedPass<4>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
+    for (const TResampleRowPart& part : parts) {
+      const size_t c = static_cast<size_t>(part.From);
+      const int32_t* offsets = FPairOffsets.data() + c * FPairs * 2;
+      const int16_t* weights = FPairWeights.data() + c * FPairs * 8;
+      if (FChannels.Count == 3)
+        PairedPass<3>(FSums16.data(), offsets, weights, FBias.data() + c, FPairs, part.To - part.From, part.Out);
+      else
+        PairedPass<4>(FSums16.data(), offsets, weights, FBias.data() + c, FPairs, part.To - part.From, part.Out);
+    }
   } else if (FShort) {
-    Run<uint8_t, uint16_t, int32_t>(window, row, out, FSums16);
+    Run<uint8_t, uint16_t, int32_t>(window, row, parts, FSums16);
   } else if (FNarrow) {
-    Run<uint8_t, int32_t, int32_t>(window, row, out, FSums32);
+    Run<uint8_t, int32_t, int32_t>(window, row, parts, FSums32);
   } else {
-    Run<uint8_t, int64_t, int64_t>(window, row, out, FSums64);
+    Run<uint8_t, int64_t, int64_t>(window, row, parts, FSums64);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Channel arithmetic of a source format: 8 or 16 bits per channel, and which channel (if
@@ -15,6 +16,14 @@ struct TResampleChannels {
   int Alpha = -1;
   bool Wide = false;
   static bool For(TZTKColorFormat format, TResampleChannels& channels);
+};
+
+// Columns From ... To - 1 of a piece's row (counted from the piece's left edge), written
+// from Out on.
+struct TResampleRowPart {
+  int From = 0;
+  int To = 0;
+  uint8_t* Out = nullptr;
 };
 
 // One piece of a resampling: destination columns Piece.Left ... Piece.Right - 1 and rows
@@ -37,10 +46,13 @@ public:
   // Destination row Row (an index into the Y entries) of the piece, in the source's format.
   // Every row of a piece reads the same prepared window: rows worked out for one are kept.
   void ResampleRow(const uint8_t* window, int row, uint8_t* out);
+  // The same row in parts, each to memory of its own (the tiles a row crosses): the work of
+  // the row that all its columns share is done once.
+  void ResampleRow(const uint8_t* window, int row, std::span<const TResampleRowPart> parts);
 
 private:
   template <class T, class TSum, class TAcc>
-  void Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums);
+  void Run(const uint8_t* window, int row, std::span<const TResampleRowPart> parts, std::vector<TSum>& sums);
   // Window row Y (a source row) resampled across, computed the first time a row asks for it.
   const uint16_t* ColumnsOf(const uint8_t* window, int y);
 
