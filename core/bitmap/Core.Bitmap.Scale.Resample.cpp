@@ -259,6 +259,47 @@ VELMIRA_AVX2_CLONES void AcrossPass(const uint8_t* src, const int32_t* offsets, 
   }
 }
 
+// The same, eight destination pixels a step, where the source pixels of every point of the
+// eight lie within eight consecutive pixels from Bases (-1 where they do not): those are
+// loaded once, and each point picks its pixels among them with one permute.
+template <int Points>
+[[gnu::target("avx2")]] inline void AcrossEightsAVX2(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                                     const int32_t* bases, const uint8_t* picks, int points, int groups,
+                                                     uint16_t* out) {
+  const int count = Points > 0 ? Points : points;
+  for (int g = 0; g + 2 <= groups; g += 2, offsets += 8 * count, weights += 32 * count, picks += 8 * count, out += 32) {
+    const int32_t base = *bases++;
+    if (base < 0) {
+      AcrossGroups<Points>(src, offsets, weights, points, 2, out);
+      continue;
+    }
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + static_cast<size_t>(base) * 4));
+    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+    for (int k = 0; k < count; ++k) {
+      const __m256i pick = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(picks + 8 * k)));
+      const __m256i picked = _mm256_permutevar8x32_epi32(pixels, pick);
+      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 16 * k));
+      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 16 * (count + k)));
+      lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(picked)), w0));
+      hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(picked, 1)), w1));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), lo);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), hi);
+  }
+  if (groups % 2 != 0) AcrossGroups<Points>(src, offsets, weights, points, 1, out);
+}
+
+[[gnu::target("avx2")]] void AcrossPassAVX2(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                            const int32_t* bases, const uint8_t* picks, int points, int groups,
+                                            uint16_t* out) {
+  switch (points) {
+    case 1: return AcrossEightsAVX2<1>(src, offsets, weights, bases, picks, points, groups, out);
+    case 2: return AcrossEightsAVX2<2>(src, offsets, weights, bases, picks, points, groups, out);
+    case 3: return AcrossEightsAVX2<3>(src, offsets, weights, bases, picks, points, groups, out);
+    default: return AcrossEightsAVX2<0>(src, offsets, weights, bases, picks, points, groups, out);
+  }
+}
+
 // The destination row from its resampled window rows: whole rows of lanes, so they vectorise.
 VELMIRA_AVX2_CLONES void DownOne(const uint16_t* __restrict a, uint32_t wa, size_t count, uint32_t limit,
                                  uint8_t* __restrict out) {
@@ -384,6 +425,26 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
         std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
                     static_cast<uint16_t>(FWeights[c * FPoints + k]));
     FColumnsDone.assign(FWindow.Height(), 0);
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    FEights = avx2;
+    if (FEights) {
+      // Per eight columns: the first of the eight window pixels that all their points read,
+      // and each point's pick among them; the last of them must lie in the window's row.
+      const int eights = FGroups / 2, width = static_cast<int>(FWindow.Width());
+      FBases.resize(eights);
+      FPicks.resize(static_cast<size_t>(eights) * FPoints * 8);
+      for (int g = 0; g < eights; ++g) {
+        const auto first = FOffsets.begin() + static_cast<std::ptrdiff_t>(g) * 8 * FPoints;
+        const auto [lo, hi] = std::minmax_element(first, first + 8 * FPoints);
+        const int base = std::min(*lo / 4, width - 8);
+        const bool fits = base >= 0 && *hi / 4 - base < 8;
+        FBases[g] = fits ? base : -1;
+        for (int c = 0; fits && c < 8; ++c)
+          for (int k = 0; k < FPoints; ++k)
+            FPicks[(static_cast<size_t>(g) * FPoints + k) * 8 + c] =
+                static_cast<uint8_t>(first[c * FPoints + k] / 4 - base);
+      }
+    }
     FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
     return;
   }
@@ -418,8 +479,11 @@ const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
   if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FGroups * 16]);
   uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
   if (!FColumnsDone[at]) {
-    AcrossPass(window + static_cast<size_t>(at) * FWindow.Width() * 4, FOffsets.data(), FWeights16.data(), FPoints,
-               FGroups, columns);
+    const uint8_t* src = window + static_cast<size_t>(at) * FWindow.Width() * 4;
+    if (FEights)
+      AcrossPassAVX2(src, FOffsets.data(), FWeights16.data(), FBases.data(), FPicks.data(), FPoints, FGroups, columns);
+    else
+      AcrossPass(src, FOffsets.data(), FWeights16.data(), FPoints, FGroups, columns);
     FColumnsDone[at] = 1;
   }
   return columns;

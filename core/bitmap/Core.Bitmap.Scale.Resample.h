@@ -91,6 +91,11 @@ private:
   bool FColumnsFirst = false;
   int FGroups = 0;                   // destination columns in fours, the last one padded
   std::vector<uint16_t> FWeights16;  // per four columns and point: each weight once per channel
+  // Where the processor has AVX2, per eight columns: the first window pixel of the eight that
+  // their points read (-1 where they spread wider), and per point the eight picks among them.
+  bool FEights = false;
+  std::vector<int32_t> FBases;
+  std::vector<uint8_t> FPicks;
   std::unique_ptr<uint16_t[]> FColumns;  // per window row: its pixels resampled across
   std::vector<uint8_t> FColumnsDone;
   std::vector<uint32_t> FTotals;     // one destination row's totals, for long row lists
