@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include <immintrin.h>
 
@@ -364,87 +365,105 @@ bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels)
   return true;
 }
 
-TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
-    : FTable(table), FChannels(channels), FPiece(piece) {
+TResampleColumns::TResampleColumns(const TMappingTable& table, const TResampleChannels& channels, int left, int right)
+    : Left(left), Right(right) {
   const TMappingAxis& ax = table.AxisX();
-  const TMappingAxis& ay = table.AxisY();
-  const auto [x0, x1] = ax.PositionRange(piece.Left, piece.Right);
-  const auto [y0, y1] = ay.PositionRange(piece.Top, piece.Bottom);
-  if (x0 > x1 || y0 > y1) return;
-  FWindow = {x0, y0, x1 + 1, y1 + 1};
-
-  FPoints = ax.LongestOf(piece.Left, piece.Right);
+  std::tie(X0, X1) = ax.PositionRange(left, right);
+  if (X0 > X1) return;
+  const int width = right - left;
+  Points = ax.LongestOf(left, right);
   // Padded to whole fours of columns (weight 0 at the last column's pixels) for the pass
   // across; the other passes read only the piece's own columns.
-  FGroups = (piece.Width() + 3) / 4;
-  const size_t used = static_cast<size_t>(piece.Width()) * FPoints;
-  const size_t size = static_cast<size_t>(FGroups) * 4 * FPoints;
-  FOffsets.resize(size);
-  FWeights.resize(size);
-  for (int c = 0; c < FGroups * 4; ++c) {
-    const size_t from = static_cast<size_t>(std::min(piece.Left + c, piece.Right - 1)) * ax.Points;
-    const bool padding = c >= piece.Width();
-    for (int k = 0; k < FPoints; ++k) {
-      FOffsets[static_cast<size_t>(c) * FPoints + k] = (std::clamp(ax.Positions[from + k], x0, x1) - x0) * channels.Count;
-      FWeights[static_cast<size_t>(c) * FPoints + k] = padding ? 0 : ax.Weights[from + k];
+  Groups = (width + 3) / 4;
+  const size_t used = static_cast<size_t>(width) * Points;
+  const size_t size = static_cast<size_t>(Groups) * 4 * Points;
+  Offsets.resize(size);
+  Weights.resize(size);
+  for (int c = 0; c < Groups * 4; ++c) {
+    const size_t from = static_cast<size_t>(std::min(left + c, right - 1)) * ax.Points;
+    const bool padding = c >= width;
+    for (int k = 0; k < Points; ++k) {
+      Offsets[static_cast<size_t>(c) * Points + k] = (std::clamp(ax.Positions[from + k], X0, X1) - X0) * channels.Count;
+      Weights[static_cast<size_t>(c) * Points + k] = padding ? 0 : ax.Weights[from + k];
     }
   }
+  AcrossX = ax.LargestMagnitude(left, right);
+  NonNegative = ax.NonNegative(left, right);
+  Copy = !channels.Wide && Points == 1 &&
+         std::all_of(Weights.begin(), Weights.begin() + static_cast<std::ptrdiff_t>(used),
+                     [](int32_t w) { return w == 256; });
+  AcrossFirst = !channels.Wide && channels.Count == 4 && NonNegative && width > X1 - X0 + 1 &&
+                AcrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max();
+  Pairs = (Points + 1) / 2;
+  PairReady = !AcrossFirst && !channels.Wide && channels.Count >= 3 && NonNegative &&
+              AcrossX <= std::numeric_limits<int16_t>::max() && Points > 1;
+  if (PairReady) {
+    PairOffsets.assign(static_cast<size_t>(width) * Pairs * 2, 0);
+    PairWeights.assign(static_cast<size_t>(width) * Pairs * 8, 0);
+    Bias.assign(width, 0);
+    for (int c = 0; c < width; ++c)
+      for (int k = 0; k < Points; ++k) {
+        const size_t from = static_cast<size_t>(c) * Points + k;
+        const size_t pair = static_cast<size_t>(c) * Pairs + k / 2;
+        PairOffsets[pair * 2 + k % 2] = Offsets[from];
+        for (int ch = 0; ch < 4; ++ch) PairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(Weights[from]);
+        Bias[c] += Weights[from] * 32768;
+      }
+  }
+  if (!AcrossFirst) return;
+  Weights16.resize(size * 4);
+  for (size_t c = 0; c < size / Points; ++c)
+    for (int k = 0; k < Points; ++k)
+      std::fill_n(&Weights16[((c / 4 * Points + k) * 4 + c % 4) * 4], 4, static_cast<uint16_t>(Weights[c * Points + k]));
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  Eights = avx2;
+  if (!Eights) return;
+  // Per eight columns: the first of the eight window pixels that all their points read, and
+  // each point's pick among them; the last of them must lie in the window's row.
+  const int eights = Groups / 2, windowWidth = X1 - X0 + 1;
+  Bases.resize(eights);
+  Picks.resize(static_cast<size_t>(eights) * Points * 8);
+  for (int g = 0; g < eights; ++g) {
+    const auto first = Offsets.begin() + static_cast<std::ptrdiff_t>(g) * 8 * Points;
+    const auto [lo, hi] = std::minmax_element(first, first + 8 * Points);
+    const int base = std::min(*lo / 4, windowWidth - 8);
+    const bool fits = base >= 0 && *hi / 4 - base < 8;
+    Bases[g] = fits ? base : -1;
+    for (int c = 0; fits && c < 8; ++c)
+      for (int k = 0; k < Points; ++k)
+        Picks[(static_cast<size_t>(g) * Points + k) * 8 + c] = static_cast<uint8_t>(first[c * Points + k] / 4 - base);
+  }
+}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
+    : TResamplePiece(table, channels, piece,
+                     std::make_unique<TResampleColumns>(table, channels, piece.Left, piece.Right)) {}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece,
+                               const TResampleColumns& columns)
+    : TResamplePiece(table, channels, piece, nullptr, &columns) {}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece,
+                               std::unique_ptr<TResampleColumns> own, const TResampleColumns* shared)
+    : FTable(table), FChannels(channels), FPiece(piece), FOwnColumns(std::move(own)),
+      FCols(shared ? *shared : *FOwnColumns) {
+  const TMappingAxis& ay = table.AxisY();
+  const auto [y0, y1] = ay.PositionRange(piece.Top, piece.Bottom);
+  if (FCols.X0 > FCols.X1 || y0 > y1) return;
+  FWindow = {FCols.X0, y0, FCols.X1 + 1, y1 + 1};
 
   const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
   const int64_t sumBound = ay.LargestMagnitude(piece.Top, piece.Bottom) * full;
-  const int64_t acrossX = ax.LargestMagnitude(piece.Left, piece.Right);
-  const int64_t totalBound = acrossX * sumBound;
-  const bool nonNegative = ay.NonNegative(piece.Top, piece.Bottom) && ax.NonNegative(piece.Left, piece.Right);
+  const int64_t totalBound = FCols.AcrossX * sumBound;
+  const bool nonNegative = ay.NonNegative(piece.Top, piece.Bottom) && FCols.NonNegative;
   FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
   FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
-  FCopyColumns = !channels.Wide && FPoints == 1 &&
-                 std::all_of(FWeights.begin(), FWeights.begin() + static_cast<std::ptrdiff_t>(used),
-                             [](int32_t w) { return w == 256; });
-  FColumnsFirst = !channels.Wide && channels.Count == 4 && nonNegative && piece.Width() > FWindow.Width() &&
-                  acrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max() && totalBound <= kNarrowLimit;
-  FPairs = (FPoints + 1) / 2;
-  FPaired = !FColumnsFirst && FShort && channels.Count >= 3 && acrossX <= std::numeric_limits<int16_t>::max() &&
-            FPoints > 1;
-  if (FPaired) {
-    FPairOffsets.assign(static_cast<size_t>(piece.Width()) * FPairs * 2, 0);
-    FPairWeights.assign(static_cast<size_t>(piece.Width()) * FPairs * 8, 0);
-    FBias.assign(piece.Width(), 0);
-    for (int c = 0; c < piece.Width(); ++c)
-      for (int k = 0; k < FPoints; ++k) {
-        const size_t from = static_cast<size_t>(c) * FPoints + k;
-        const size_t pair = static_cast<size_t>(c) * FPairs + k / 2;
-        FPairOffsets[pair * 2 + k % 2] = FOffsets[from];
-        for (int ch = 0; ch < 4; ++ch) FPairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(FWeights[from]);
-        FBias[c] += FWeights[from] * 32768;
-      }
-  }
+  FColumnsFirst = FCols.AcrossFirst && nonNegative && totalBound <= kNarrowLimit;
+  // The columns are ready for pairs wherever they are not for the pass across first, and the
+  // latter fails only where the sums are not short.
+  FPaired = FShort && FCols.PairReady;
   if (FColumnsFirst) {
-    FWeights16.resize(size * 4);
-    for (size_t c = 0; c < size / FPoints; ++c)
-      for (int k = 0; k < FPoints; ++k)
-        std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
-                    static_cast<uint16_t>(FWeights[c * FPoints + k]));
     FColumnsDone.assign(FWindow.Height(), 0);
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    FEights = avx2;
-    if (FEights) {
-      // Per eight columns: the first of the eight window pixels that all their points read,
-      // and each point's pick among them; the last of them must lie in the window's row.
-      const int eights = FGroups / 2, width = static_cast<int>(FWindow.Width());
-      FBases.resize(eights);
-      FPicks.resize(static_cast<size_t>(eights) * FPoints * 8);
-      for (int g = 0; g < eights; ++g) {
-        const auto first = FOffsets.begin() + static_cast<std::ptrdiff_t>(g) * 8 * FPoints;
-        const auto [lo, hi] = std::minmax_element(first, first + 8 * FPoints);
-        const int base = std::min(*lo / 4, width - 8);
-        const bool fits = base >= 0 && *hi / 4 - base < 8;
-        FBases[g] = fits ? base : -1;
-        for (int c = 0; fits && c < 8; ++c)
-          for (int k = 0; k < FPoints; ++k)
-            FPicks[(static_cast<size_t>(g) * FPoints + k) * 8 + c] =
-                static_cast<uint8_t>(first[c * FPoints + k] / 4 - base);
-      }
-    }
     FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
     return;
   }
@@ -467,8 +486,8 @@ void TResamplePiece::Run(const uint8_t* window, int row, std::span<const TResamp
   VerticalPass(FTable.ValuesY()[row], reinterpret_cast<const T*>(window), FWindow, FChannels.Count, sums.data());
   const TAcc limit = static_cast<TAcc>(FChannels.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
   for (const TResampleRowPart& part : parts) {
-    const size_t at = static_cast<size_t>(part.From) * FPoints;
-    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FOffsets.data() + at, FWeights.data() + at, FPoints,
+    const size_t at = static_cast<size_t>(part.From) * FCols.Points;
+    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FCols.Offsets.data() + at, FCols.Weights.data() + at, FCols.Points,
                                   part.To - part.From, limit, reinterpret_cast<T*>(part.Out));
   }
 }
@@ -476,14 +495,14 @@ void TResamplePiece::Run(const uint8_t* window, int row, std::span<const TResamp
 const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
   const int at = y - FWindow.Top;
   // Not cleared: a row is written whole before it is read.
-  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FGroups * 16]);
-  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
+  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FCols.Groups * 16]);
+  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FCols.Groups * 16];
   if (!FColumnsDone[at]) {
     const uint8_t* src = window + static_cast<size_t>(at) * FWindow.Width() * 4;
-    if (FEights)
-      AcrossPassAVX2(src, FOffsets.data(), FWeights16.data(), FBases.data(), FPicks.data(), FPoints, FGroups, columns);
+    if (FCols.Eights)
+      AcrossPassAVX2(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Bases.data(), FCols.Picks.data(), FCols.Points, FCols.Groups, columns);
     else
-      AcrossPass(src, FOffsets.data(), FWeights16.data(), FPoints, FGroups, columns);
+      AcrossPass(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Points, FCols.Groups, columns);
     FColumnsDone[at] = 1;
   }
   return columns;
@@ -497,7 +516,7 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
 void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const TResampleRowPart> parts) {
   if (FWindow.Width() <= 0) return;
   const TMappingTableEntry& rows = FTable.ValuesY()[row];
-  if (FColumnsFirst && !(FCopyColumns && rows.size() == 1 && rows[0].Weight == 256)) {
+  if (FColumnsFirst && !(FCols.Copy && rows.size() == 1 && rows[0].Weight == 256)) {
     const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
     static const bool avx2 = __builtin_cpu_supports("avx2");
     const bool twoAVX2 =
@@ -521,7 +540,7 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
     }
     return;
   }
-  if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
+  if (FCols.Copy && rows.size() == 1 && rows[0].Weight == 256) {
     // Enlarging rows repeat source rows: the row picked last is copied whole.
     const int bpp = FChannels.Count;
     if (rows[0].Position != FCopiedRow) {
@@ -529,9 +548,9 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
           window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
       FCopied.resize(static_cast<size_t>(FPiece.Width()) * bpp);
       switch (FChannels.Count) {
-        case 1: CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
-        case 3: CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
-        default: CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 1: CopyPixels<1>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 3: CopyPixels<3>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
+        default: CopyPixels<4>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
       }
       FCopiedRow = rows[0].Position;
     }
@@ -547,12 +566,12 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
     VerticalPass(rows, window, FWindow, FChannels.Count, FSums16.data());
     for (const TResampleRowPart& part : parts) {
       const size_t c = static_cast<size_t>(part.From);
-      const int32_t* offsets = FPairOffsets.data() + c * FPairs * 2;
-      const int16_t* weights = FPairWeights.data() + c * FPairs * 8;
+      const int32_t* offsets = FCols.PairOffsets.data() + c * FCols.Pairs * 2;
+      const int16_t* weights = FCols.PairWeights.data() + c * FCols.Pairs * 8;
       if (FChannels.Count == 3)
-        PairedPass<3>(FSums16.data(), offsets, weights, FBias.data() + c, FPairs, part.To - part.From, part.Out);
+        PairedPass<3>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From, part.Out);
       else
-        PairedPass<4>(FSums16.data(), offsets, weights, FBias.data() + c, FPairs, part.To - part.From, part.Out);
+        PairedPass<4>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From, part.Out);
     }
   } else if (FShort) {
     Run<uint8_t, uint16_t, int32_t>(window, row, parts, FSums16);

@@ -43,8 +43,8 @@ void ResampleIntoTiles(TResamplePiece& resampler, const uint8_t* window, TZTKTil
 // One piece: its source window read once, rows resampled in Src's format, converted to
 // Dst's format and written once. Runs on worker threads; touches only its own piece.
 void ResamplePiece(TZTKBitmap& src, TZTKBitmap& dst, const TMappingTable& table, const TResampleChannels& channels,
-                   TLineCombineEvent convert, const TRect& piece) {
-  TResamplePiece resampler(table, channels, piece);
+                   const TResampleColumns& columns, TLineCombineEvent convert, const TRect& piece) {
+  TResamplePiece resampler(table, channels, piece, columns);
   const TRect window = resampler.Window();
   // Not cleared: the read fills every pixel of the window.
   const auto source = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(window.Width()) * window.Height() *
@@ -83,8 +83,12 @@ bool TBitmapScale::Scale(TZTKBitmap& src, TZTKBitmap& dst, TBitmapScaleQuality q
   counter.OnPercentChanged = progress;
   counter.Init(((dstRect.Width() + piece.cx - 1) / piece.cx) * ((dstRect.Height() + piece.cy - 1) / piece.cy));
   const TLineCombineEvent convert = LineCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Raw)];
+  // The pieces of one column share the set-up of their columns, made once here.
+  std::vector<TResampleColumns> columns;
+  for (int32_t left = dstRect.Left; left < dstRect.Right; left += piece.cx)
+    columns.emplace_back(table, channels, left, std::min<int32_t>(left + piece.cx, dstRect.Right));
   TZTKParallel::ForEachClip(dstRect, piece, TZTKParallelMode::MultiThreaded, [&](const TRect& clip) {
-    ResamplePiece(src, dst, table, channels, convert, clip);
+    ResamplePiece(src, dst, table, channels, columns[(clip.Left - dstRect.Left) / piece.cx], convert, clip);
     counter.Step();
   });
   return true;
