@@ -414,7 +414,8 @@ TResampleColumns::TResampleColumns(const TMappingTable& table, const TResampleCh
   Weights16.resize(size * 4);
   for (size_t c = 0; c < size / Points; ++c)
     for (int k = 0; k < Points; ++k)
-      std::fill_n(&Weights16[((c / 4 * Points + k) * 4 + c % 4) * 4], 4, static_cast<uint16_t>(Weights[c * Points + k]));
+      std::fill_n(&Weights16[((c / 4 * Points + k) * 4 + c % 4) * 4], 4,
+                  static_cast<uint16_t>(Weights[c * Points + k]));
   static const bool avx2 = __builtin_cpu_supports("avx2");
   Eights = avx2;
   if (!Eights) return;
@@ -487,7 +488,8 @@ void TResamplePiece::Run(const uint8_t* window, int row, std::span<const TResamp
   const TAcc limit = static_cast<TAcc>(FChannels.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
   for (const TResampleRowPart& part : parts) {
     const size_t at = static_cast<size_t>(part.From) * FCols.Points;
-    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FCols.Offsets.data() + at, FCols.Weights.data() + at, FCols.Points,
+    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FCols.Offsets.data() + at, FCols.Weights.data() + at,
+                                  FCols.Points,
                                   part.To - part.From, limit, reinterpret_cast<T*>(part.Out));
   }
 }
@@ -500,7 +502,8 @@ const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
   if (!FColumnsDone[at]) {
     const uint8_t* src = window + static_cast<size_t>(at) * FWindow.Width() * 4;
     if (FCols.Eights)
-      AcrossPassAVX2(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Bases.data(), FCols.Picks.data(), FCols.Points, FCols.Groups, columns);
+      AcrossPassAVX2(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Bases.data(), FCols.Picks.data(),
+                     FCols.Points, FCols.Groups, columns);
     else
       AcrossPass(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Points, FCols.Groups, columns);
     FColumnsDone[at] = 1;
@@ -569,9 +572,11 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
       const int32_t* offsets = FCols.PairOffsets.data() + c * FCols.Pairs * 2;
       const int16_t* weights = FCols.PairWeights.data() + c * FCols.Pairs * 8;
       if (FChannels.Count == 3)
-        PairedPass<3>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From, part.Out);
+        PairedPass<3>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From,
+                      part.Out);
       else
-        PairedPass<4>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From, part.Out);
+        PairedPass<4>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From,
+                      part.Out);
     }
   } else if (FShort) {
     Run<uint8_t, uint16_t, int32_t>(window, row, parts, FSums16);

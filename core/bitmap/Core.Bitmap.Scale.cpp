@@ -23,16 +23,17 @@ void ResampleIntoTiles(TResamplePiece& resampler, const uint8_t* window, TZTKTil
     const int32_t bottom = std::min(piece.Bottom, (top / ZTKTileSize + 1) * ZTKTileSize);
     locks.clear();
     for (int32_t x = piece.Left; x < piece.Right; x = (x / ZTKTileSize + 1) * ZTKTileSize)
-      locks.push_back(std::make_unique<TZTKTileLock>(tiles, tiles.GetTileNum(x, top),
-                                                         TZTKGetTileOptions{TZTKGetTileOption::Write}));
+      locks.push_back(
+          std::make_unique<TZTKTileLock>(tiles, tiles.GetTileNum(x, top), TZTKGetTileOptions{TZTKGetTileOption::Write}));
     for (int32_t y = top; y < bottom; ++y) {
       parts.clear();
       int32_t x = piece.Left;
       for (const auto& lock : locks) {
         const int32_t right = std::min(piece.Right, (x / ZTKTileSize + 1) * ZTKTileSize);
-        if (const pZTKTile tile = lock->Tile())
-          parts.push_back({x - piece.Left, right - piece.Left,
-                           tile->Data + (static_cast<ptrdiff_t>(y % ZTKTileSize) * tile->Width + x % ZTKTileSize) * bpp});
+        if (const pZTKTile tile = lock->Tile()) {
+          const ptrdiff_t at = static_cast<ptrdiff_t>(y % ZTKTileSize) * tile->Width + x % ZTKTileSize;
+          parts.push_back({x - piece.Left, right - piece.Left, tile->Data + at * bpp});
+        }
         x = right;
       }
       resampler.ResampleRow(window, y, parts);
@@ -53,7 +54,8 @@ void ResamplePiece(TZTKBitmap& src, TZTKBitmap& dst, const TMappingTable& table,
                                   window.Width() * src.Bpp());
   resampler.PrepareWindow(source.get());
   // Raw between equal formats is a copy: the rows go straight to the tiles.
-  if (src.ColorFormat() == dst.ColorFormat()) return ResampleIntoTiles(resampler, source.get(), *dst.TileManager(), piece);
+  if (src.ColorFormat() == dst.ColorFormat())
+    return ResampleIntoTiles(resampler, source.get(), *dst.TileManager(), piece);
   const int pw = piece.Width();
   std::vector<uint8_t> out(static_cast<size_t>(pw) * piece.Height() * dst.Bpp());
   std::vector<uint8_t> row(static_cast<size_t>(pw) * src.Bpp());

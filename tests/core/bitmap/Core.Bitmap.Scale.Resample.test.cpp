@@ -167,7 +167,8 @@ std::vector<uint8_t> ResampleInParts(const std::vector<uint8_t>& src, int sw, in
 
 TEST(TResamplePiece, RowsInPartsOverSharedColumnsEqualTheTable) {
   struct TCase { int sw, sh, dw, dh, piece, split; };
-  const TCase cases[] = {{23, 17, 61, 40, 32, 7}, {90, 70, 33, 25, 16, 5}, {19, 11, 77, 29, 40, 1}, {300, 9, 40, 30, 40, 13}};
+  const TCase cases[] = {
+      {23, 17, 61, 40, 32, 7}, {90, 70, 33, 25, 16, 5}, {19, 11, 77, 29, 40, 1}, {300, 9, 40, 30, 40, 13}};
   const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA8,
                                      TZTKColorFormat::RGBA16};
   for (const TCase& c : cases)
@@ -176,7 +177,8 @@ TEST(TResamplePiece, RowsInPartsOverSharedColumnsEqualTheTable) {
         SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << " "
                                         << ColorFormatName(f).toStdString() << " quality " << q);
         const auto src = Noise(c.sw, c.sh, f, q + 11);
-        ASSERT_EQ(ResamplePieceTests::ResampleInParts(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q), c.piece, c.split),
+        ASSERT_EQ(ResamplePieceTests::ResampleInParts(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q), c.piece,
+                                                      c.split),
                   ReferenceResample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q)));
       }
 }
