@@ -68,17 +68,20 @@ std::string Key(const char* what, int interpolation, int64_t percent) {
 }
 
 // Piece by piece as the bitmap scaler runs it: 128 x 128 destination pieces when
-// enlarging, smaller squares when reducing.
+// enlarging, smaller squares when reducing, the pieces of a column sharing its set-up.
 void ResampleImage(const std::vector<uint8_t>& src, std::vector<uint8_t>& dst, int dw, int dh,
                    TBitmapScaleQuality q) {
   const TMappingTable table({0, 0, kW, kH}, {0, 0, dw, dh}, q, false);
   TResampleChannels ch;
   TResampleChannels::For(TZTKColorFormat::RGBA8, ch);
   const int piece = dw >= kW ? 128 : std::max(1, static_cast<int>(std::nearbyint(128.0f * dw / kW)));
+  std::vector<TResampleColumns> columns;
+  for (int left = 0; left < dw; left += piece) columns.emplace_back(table, ch, left, std::min(left + piece, dw));
   std::vector<uint8_t> window;
   for (int top = 0; top < dh; top += piece)
     for (int left = 0; left < dw; left += piece) {
-      TResamplePiece resampler(table, ch, {left, top, std::min(left + piece, dw), std::min(top + piece, dh)});
+      TResamplePiece resampler(table, ch, {left, top, std::min(left + piece, dw), std::min(top + piece, dh)},
+                               columns[left / piece]);
       const TRect r = resampler.Window();
       window.resize(static_cast<size_t>(r.Width()) * r.Height() * 4);
       for (int y = r.Top; y < r.Bottom; ++y)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -42,11 +44,62 @@ TMappingTableEntry Enlarge(float centre, TBitmapScaleQuality quality, int srcLo,
 
 }  // namespace
 
-TMappingTable::TMappingTable(const TRect& srcRect, const TRect& dstRect, TBitmapScaleQuality quality, bool fullEdge)
-    : FQuality(quality) {
-  FValuesX = BuildAxis(dstRect.Left, dstRect.Right, srcRect.Left, srcRect.Right, quality, fullEdge, FScaling.X);
-  FValuesY = BuildAxis(dstRect.Top, dstRect.Bottom, srcRect.Top, srcRect.Bottom, quality, fullEdge, FScaling.Y);
+TMappingAxis::TMappingAxis(const TMappingTableEntries& entries) {
+  for (const auto& list : entries) Points = std::max(Points, static_cast<int>(list.size()));
+  const size_t n = entries.size();
+  Positions.assign(n * Points, 0);
+  Weights.assign(n * Points, 0);
+  Count.resize(n);
+  Lowest.resize(n);
+  Highest.resize(n);
+  Magnitude.resize(n);
+  Negative.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const TMappingTableEntry& list = entries[i];
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+    int64_t magnitude = 0;
+    bool negative = false;
+    for (size_t k = 0; k < list.size(); ++k) {
+      Positions[i * Points + k] = list[k].Position;
+      Weights[i * Points + k] = list[k].Weight;
+      lo = std::min(lo, list[k].Position), hi = std::max(hi, list[k].Position);
+      magnitude += std::abs(static_cast<int64_t>(list[k].Weight));
+      negative = negative || list[k].Weight < 0;
+    }
+    if (!list.empty())
+      std::fill(Positions.begin() + static_cast<std::ptrdiff_t>(i * Points + list.size()),
+                Positions.begin() + static_cast<std::ptrdiff_t>((i + 1) * Points), list[0].Position);
+    Count[i] = static_cast<int32_t>(list.size());
+    Lowest[i] = lo, Highest[i] = hi;
+    Magnitude[i] = magnitude;
+    Negative[i] = negative;
+  }
 }
+
+int TMappingAxis::LongestOf(int from, int to) const {
+  return from < to ? *std::max_element(Count.begin() + from, Count.begin() + to) : 0;
+}
+
+std::pair<int, int> TMappingAxis::PositionRange(int from, int to) const {
+  int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+  for (int i = from; i < to; ++i) lo = std::min(lo, Lowest[i]), hi = std::max(hi, Highest[i]);
+  return {lo, hi};
+}
+
+int64_t TMappingAxis::LargestMagnitude(int from, int to) const {
+  return from < to ? *std::max_element(Magnitude.begin() + from, Magnitude.begin() + to) : 0;
+}
+
+bool TMappingAxis::NonNegative(int from, int to) const {
+  return std::none_of(Negative.begin() + from, Negative.begin() + to, [](uint8_t n) { return n != 0; });
+}
+
+TMappingTable::TMappingTable(const TRect& srcRect, const TRect& dstRect, TBitmapScaleQuality quality, bool fullEdge)
+    : FQuality(quality),
+      FValuesX(BuildAxis(dstRect.Left, dstRect.Right, srcRect.Left, srcRect.Right, quality, fullEdge, FScaling.X)),
+      FValuesY(BuildAxis(dstRect.Top, dstRect.Bottom, srcRect.Top, srcRect.Bottom, quality, fullEdge, FScaling.Y)),
+      FAxisX(FValuesX),
+      FAxisY(FValuesY) {}
 
 TMappingTableEntries TMappingTable::BuildAxis(int dstLo, int dstHi, int srcLo, int srcHi, TBitmapScaleQuality quality,
                                               bool fullEdge, float& scaling) {

@@ -6,6 +6,7 @@
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct TMappingTablePoint {
@@ -16,6 +17,28 @@ struct TMappingTablePoint {
 };
 using TMappingTableEntry = std::vector<TMappingTablePoint>;
 using TMappingTableEntries = std::vector<TMappingTableEntry>;
+
+// One axis's lists flattened once, for the pieces that each take a run of them: every list
+// padded to the longest (with its own first position and weight 0), and what a piece asks
+// of a run of lists, per list.
+struct TMappingAxis {
+  int Points = 0;                  // the longest list's length
+  std::vector<int32_t> Positions;  // per list and point
+  std::vector<int32_t> Weights;    // per list and point, 0 for padding
+  std::vector<int32_t> Count;      // per list: its length
+  std::vector<int32_t> Lowest;     // per list: its smallest and largest position
+  std::vector<int32_t> Highest;
+  std::vector<int64_t> Magnitude;  // per list: the sum of its weights' magnitudes
+  std::vector<uint8_t> Negative;   // per list: whether a weight is below 0
+
+  explicit TMappingAxis(const TMappingTableEntries& entries);
+  // Over the lists From ... To - 1: the longest length, the position range (empty when
+  // every list is), the largest magnitude and whether every weight is at least 0.
+  int LongestOf(int from, int to) const;
+  std::pair<int, int> PositionRange(int from, int to) const;
+  int64_t LargestMagnitude(int from, int to) const;
+  bool NonNegative(int from, int to) const;
+};
 
 class TMappingTable {
 public:
@@ -31,11 +54,16 @@ public:
   TBitmapScaleQuality Quality() const { return FQuality; }
   const TMappingTableEntries& ValuesX() const { return FValuesX; }
   const TMappingTableEntries& ValuesY() const { return FValuesY; }
+  const TMappingAxis& AxisX() const { return FAxisX; }
+  const TMappingAxis& AxisY() const { return FAxisY; }
   TFloatPoint Scaling() const { return FScaling; }
 
 private:
   TBitmapScaleQuality FQuality;
+  // Before the lists: building them sets it.
+  TFloatPoint FScaling;
   TMappingTableEntries FValuesX;
   TMappingTableEntries FValuesY;
-  TFloatPoint FScaling;
+  TMappingAxis FAxisX;
+  TMappingAxis FAxisY;
 };

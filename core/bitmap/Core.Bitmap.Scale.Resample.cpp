@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include <immintrin.h>
 
@@ -16,33 +17,6 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr int64_t kNarrowLimit = std::numeric_limits<int32_t>::max();
-
-// Sum of the weights' magnitudes over the lists From ... To - 1, the largest: what one
-// list can multiply a channel value by.
-int64_t LargestMagnitude(const TMappingTableEntries& entries, int from, int to) {
-  int64_t largest = 0;
-  for (int i = from; i < to; ++i) {
-    int64_t sum = 0;
-    for (const auto& pt : entries[i]) sum += std::abs(static_cast<int64_t>(pt.Weight));
-    largest = std::max(largest, sum);
-  }
-  return largest;
-}
-
-// Whether every weight of the lists From ... To - 1 is at least 0.
-bool NonNegative(const TMappingTableEntries& entries, int from, int to) {
-  for (int i = from; i < to; ++i)
-    for (const auto& pt : entries[i])
-      if (pt.Weight < 0) return false;
-  return true;
-}
-
-std::pair<int, int> PositionRange(const TMappingTableEntries& entries, int from, int to) {
-  int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
-  for (int i = from; i < to; ++i)
-    for (const auto& pt : entries[i]) lo = std::min(lo, pt.Position), hi = std::max(hi, pt.Position);
-  return {lo, hi};
-}
 
 // The vertical pass's inner loops run over whole window rows, so they vectorise; the
 // processor's widest vectors are used where present.
@@ -286,6 +260,47 @@ VELMIRA_AVX2_CLONES void AcrossPass(const uint8_t* src, const int32_t* offsets, 
   }
 }
 
+// The same, eight destination pixels a step, where the source pixels of every point of the
+// eight lie within eight consecutive pixels from Bases (-1 where they do not): those are
+// loaded once, and each point picks its pixels among them with one permute.
+template <int Points>
+[[gnu::target("avx2")]] inline void AcrossEightsAVX2(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                                     const int32_t* bases, const uint8_t* picks, int points, int groups,
+                                                     uint16_t* out) {
+  const int count = Points > 0 ? Points : points;
+  for (int g = 0; g + 2 <= groups; g += 2, offsets += 8 * count, weights += 32 * count, picks += 8 * count, out += 32) {
+    const int32_t base = *bases++;
+    if (base < 0) {
+      AcrossGroups<Points>(src, offsets, weights, points, 2, out);
+      continue;
+    }
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + static_cast<size_t>(base) * 4));
+    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+    for (int k = 0; k < count; ++k) {
+      const __m256i pick = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(picks + 8 * k)));
+      const __m256i picked = _mm256_permutevar8x32_epi32(pixels, pick);
+      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 16 * k));
+      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 16 * (count + k)));
+      lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(picked)), w0));
+      hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(picked, 1)), w1));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), lo);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), hi);
+  }
+  if (groups % 2 != 0) AcrossGroups<Points>(src, offsets, weights, points, 1, out);
+}
+
+[[gnu::target("avx2")]] void AcrossPassAVX2(const uint8_t* src, const int32_t* offsets, const uint16_t* weights,
+                                            const int32_t* bases, const uint8_t* picks, int points, int groups,
+                                            uint16_t* out) {
+  switch (points) {
+    case 1: return AcrossEightsAVX2<1>(src, offsets, weights, bases, picks, points, groups, out);
+    case 2: return AcrossEightsAVX2<2>(src, offsets, weights, bases, picks, points, groups, out);
+    case 3: return AcrossEightsAVX2<3>(src, offsets, weights, bases, picks, points, groups, out);
+    default: return AcrossEightsAVX2<0>(src, offsets, weights, bases, picks, points, groups, out);
+  }
+}
+
 // The destination row from its resampled window rows: whole rows of lanes, so they vectorise.
 VELMIRA_AVX2_CLONES void DownOne(const uint16_t* __restrict a, uint32_t wa, size_t count, uint32_t limit,
                                  uint8_t* __restrict out) {
@@ -350,66 +365,105 @@ bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels)
   return true;
 }
 
-TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
-    : FTable(table), FChannels(channels), FPiece(piece) {
-  const auto [x0, x1] = PositionRange(table.ValuesX(), piece.Left, piece.Right);
-  const auto [y0, y1] = PositionRange(table.ValuesY(), piece.Top, piece.Bottom);
-  if (x0 > x1 || y0 > y1) return;
-  FWindow = {x0, y0, x1 + 1, y1 + 1};
-
-  for (int i = piece.Left; i < piece.Right; ++i)
-    FPoints = std::max(FPoints, static_cast<int>(table.ValuesX()[i].size()));
-  // Padded to whole fours of columns (weight 0 at the window's first pixel) for the pass
+TResampleColumns::TResampleColumns(const TMappingTable& table, const TResampleChannels& channels, int left, int right)
+    : Left(left), Right(right) {
+  const TMappingAxis& ax = table.AxisX();
+  std::tie(X0, X1) = ax.PositionRange(left, right);
+  if (X0 > X1) return;
+  const int width = right - left;
+  Points = ax.LongestOf(left, right);
+  // Padded to whole fours of columns (weight 0 at the last column's pixels) for the pass
   // across; the other passes read only the piece's own columns.
-  FGroups = (piece.Width() + 3) / 4;
-  const size_t used = static_cast<size_t>(piece.Width()) * FPoints;
-  const size_t size = static_cast<size_t>(FGroups) * 4 * FPoints;
-  FOffsets.assign(size, 0);
-  FWeights.assign(size, 0);
-  for (int i = piece.Left; i < piece.Right; ++i) {
-    const size_t at = static_cast<size_t>(i - piece.Left) * FPoints;
-    const TMappingTableEntry& list = table.ValuesX()[i];
-    for (size_t k = 0; k < list.size(); ++k) {
-      FOffsets[at + k] = (list[k].Position - x0) * channels.Count;
-      FWeights[at + k] = list[k].Weight;
+  Groups = (width + 3) / 4;
+  const size_t used = static_cast<size_t>(width) * Points;
+  const size_t size = static_cast<size_t>(Groups) * 4 * Points;
+  Offsets.resize(size);
+  Weights.resize(size);
+  for (int c = 0; c < Groups * 4; ++c) {
+    const size_t from = static_cast<size_t>(std::min(left + c, right - 1)) * ax.Points;
+    const bool padding = c >= width;
+    for (int k = 0; k < Points; ++k) {
+      Offsets[static_cast<size_t>(c) * Points + k] = (std::clamp(ax.Positions[from + k], X0, X1) - X0) * channels.Count;
+      Weights[static_cast<size_t>(c) * Points + k] = padding ? 0 : ax.Weights[from + k];
     }
   }
-
-  const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
-  const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
-  const int64_t acrossX = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right);
-  const int64_t totalBound = acrossX * sumBound;
-  const bool nonNegative =
-      NonNegative(table.ValuesY(), piece.Top, piece.Bottom) && NonNegative(table.ValuesX(), piece.Left, piece.Right);
-  FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
-  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
-  FCopyColumns = !channels.Wide && FPoints == 1 &&
-                 std::all_of(FWeights.begin(), FWeights.begin() + static_cast<std::ptrdiff_t>(used),
-                             [](int32_t w) { return w == 256; });
-  FColumnsFirst = !channels.Wide && channels.Count == 4 && nonNegative && piece.Width() > FWindow.Width() &&
-                  acrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max() && totalBound <= kNarrowLimit;
-  FPairs = (FPoints + 1) / 2;
-  FPaired = !FColumnsFirst && FShort && channels.Count >= 3 && acrossX <= std::numeric_limits<int16_t>::max() &&
-            FPoints > 1;
-  if (FPaired) {
-    FPairOffsets.assign(static_cast<size_t>(piece.Width()) * FPairs * 2, 0);
-    FPairWeights.assign(static_cast<size_t>(piece.Width()) * FPairs * 8, 0);
-    FBias.assign(piece.Width(), 0);
-    for (int c = 0; c < piece.Width(); ++c)
-      for (int k = 0; k < FPoints; ++k) {
-        const size_t from = static_cast<size_t>(c) * FPoints + k;
-        const size_t pair = static_cast<size_t>(c) * FPairs + k / 2;
-        FPairOffsets[pair * 2 + k % 2] = FOffsets[from];
-        for (int ch = 0; ch < 4; ++ch) FPairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(FWeights[from]);
-        FBias[c] += FWeights[from] * 32768;
+  AcrossX = ax.LargestMagnitude(left, right);
+  NonNegative = ax.NonNegative(left, right);
+  Copy = !channels.Wide && Points == 1 &&
+         std::all_of(Weights.begin(), Weights.begin() + static_cast<std::ptrdiff_t>(used),
+                     [](int32_t w) { return w == 256; });
+  AcrossFirst = !channels.Wide && channels.Count == 4 && NonNegative && width > X1 - X0 + 1 &&
+                AcrossX * ZTKChannel8Full <= std::numeric_limits<uint16_t>::max();
+  Pairs = (Points + 1) / 2;
+  PairReady = !AcrossFirst && !channels.Wide && channels.Count >= 3 && NonNegative &&
+              AcrossX <= std::numeric_limits<int16_t>::max() && Points > 1;
+  if (PairReady) {
+    PairOffsets.assign(static_cast<size_t>(width) * Pairs * 2, 0);
+    PairWeights.assign(static_cast<size_t>(width) * Pairs * 8, 0);
+    Bias.assign(width, 0);
+    for (int c = 0; c < width; ++c)
+      for (int k = 0; k < Points; ++k) {
+        const size_t from = static_cast<size_t>(c) * Points + k;
+        const size_t pair = static_cast<size_t>(c) * Pairs + k / 2;
+        PairOffsets[pair * 2 + k % 2] = Offsets[from];
+        for (int ch = 0; ch < 4; ++ch) PairWeights[pair * 8 + ch * 2 + k % 2] = static_cast<int16_t>(Weights[from]);
+        Bias[c] += Weights[from] * 32768;
       }
   }
+  if (!AcrossFirst) return;
+  Weights16.resize(size * 4);
+  for (size_t c = 0; c < size / Points; ++c)
+    for (int k = 0; k < Points; ++k)
+      std::fill_n(&Weights16[((c / 4 * Points + k) * 4 + c % 4) * 4], 4,
+                  static_cast<uint16_t>(Weights[c * Points + k]));
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  Eights = avx2;
+  if (!Eights) return;
+  // Per eight columns: the first of the eight window pixels that all their points read, and
+  // each point's pick among them; the last of them must lie in the window's row.
+  const int eights = Groups / 2, windowWidth = X1 - X0 + 1;
+  Bases.resize(eights);
+  Picks.resize(static_cast<size_t>(eights) * Points * 8);
+  for (int g = 0; g < eights; ++g) {
+    const auto first = Offsets.begin() + static_cast<std::ptrdiff_t>(g) * 8 * Points;
+    const auto [lo, hi] = std::minmax_element(first, first + 8 * Points);
+    const int base = std::min(*lo / 4, windowWidth - 8);
+    const bool fits = base >= 0 && *hi / 4 - base < 8;
+    Bases[g] = fits ? base : -1;
+    for (int c = 0; fits && c < 8; ++c)
+      for (int k = 0; k < Points; ++k)
+        Picks[(static_cast<size_t>(g) * Points + k) * 8 + c] = static_cast<uint8_t>(first[c * Points + k] / 4 - base);
+  }
+}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
+    : TResamplePiece(table, channels, piece,
+                     std::make_unique<TResampleColumns>(table, channels, piece.Left, piece.Right)) {}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece,
+                               const TResampleColumns& columns)
+    : TResamplePiece(table, channels, piece, nullptr, &columns) {}
+
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece,
+                               std::unique_ptr<TResampleColumns> own, const TResampleColumns* shared)
+    : FTable(table), FChannels(channels), FPiece(piece), FOwnColumns(std::move(own)),
+      FCols(shared ? *shared : *FOwnColumns) {
+  const TMappingAxis& ay = table.AxisY();
+  const auto [y0, y1] = ay.PositionRange(piece.Top, piece.Bottom);
+  if (FCols.X0 > FCols.X1 || y0 > y1) return;
+  FWindow = {FCols.X0, y0, FCols.X1 + 1, y1 + 1};
+
+  const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
+  const int64_t sumBound = ay.LargestMagnitude(piece.Top, piece.Bottom) * full;
+  const int64_t totalBound = FCols.AcrossX * sumBound;
+  const bool nonNegative = ay.NonNegative(piece.Top, piece.Bottom) && FCols.NonNegative;
+  FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
+  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() && nonNegative;
+  FColumnsFirst = FCols.AcrossFirst && nonNegative && totalBound <= kNarrowLimit;
+  // The columns are ready for pairs wherever they are not for the pass across first, and the
+  // latter fails only where the sums are not short.
+  FPaired = FShort && FCols.PairReady;
   if (FColumnsFirst) {
-    FWeights16.resize(size * 4);
-    for (size_t c = 0; c < size / FPoints; ++c)
-      for (int k = 0; k < FPoints; ++k)
-        std::fill_n(&FWeights16[((c / 4 * FPoints + k) * 4 + c % 4) * 4], 4,
-                    static_cast<uint16_t>(FWeights[c * FPoints + k]));
     FColumnsDone.assign(FWindow.Height(), 0);
     FTotals.resize(static_cast<size_t>(piece.Width()) * 4);
     return;
@@ -428,76 +482,107 @@ void TResamplePiece::PrepareWindow(uint8_t* window) const {
 }
 
 template <class T, class TSum, class TAcc>
-void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums) {
+void TResamplePiece::Run(const uint8_t* window, int row, std::span<const TResampleRowPart> parts,
+                         std::vector<TSum>& sums) {
   VerticalPass(FTable.ValuesY()[row], reinterpret_cast<const T*>(window), FWindow, FChannels.Count, sums.data());
   const TAcc limit = static_cast<TAcc>(FChannels.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
-  HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FOffsets.data(), FWeights.data(), FPoints, FPiece.Width(),
-                                limit, reinterpret_cast<T*>(out));
+  for (const TResampleRowPart& part : parts) {
+    const size_t at = static_cast<size_t>(part.From) * FCols.Points;
+    HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FCols.Offsets.data() + at, FCols.Weights.data() + at,
+                                  FCols.Points,
+                                  part.To - part.From, limit, reinterpret_cast<T*>(part.Out));
+  }
 }
 
 const uint16_t* TResamplePiece::ColumnsOf(const uint8_t* window, int y) {
   const int at = y - FWindow.Top;
   // Not cleared: a row is written whole before it is read.
-  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FGroups * 16]);
-  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FGroups * 16];
+  if (!FColumns) FColumns.reset(new uint16_t[static_cast<size_t>(FWindow.Height()) * FCols.Groups * 16]);
+  uint16_t* columns = &FColumns[static_cast<size_t>(at) * FCols.Groups * 16];
   if (!FColumnsDone[at]) {
-    AcrossPass(window + static_cast<size_t>(at) * FWindow.Width() * 4, FOffsets.data(), FWeights16.data(), FPoints,
-               FGroups, columns);
+    const uint8_t* src = window + static_cast<size_t>(at) * FWindow.Width() * 4;
+    if (FCols.Eights)
+      AcrossPassAVX2(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Bases.data(), FCols.Picks.data(),
+                     FCols.Points, FCols.Groups, columns);
+    else
+      AcrossPass(src, FCols.Offsets.data(), FCols.Weights16.data(), FCols.Points, FCols.Groups, columns);
     FColumnsDone[at] = 1;
   }
   return columns;
 }
 
 void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
+  const TResampleRowPart whole{0, static_cast<int>(FPiece.Width()), out};
+  ResampleRow(window, row, std::span(&whole, 1));
+}
+
+void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const TResampleRowPart> parts) {
   if (FWindow.Width() <= 0) return;
   const TMappingTableEntry& rows = FTable.ValuesY()[row];
-  if (FColumnsFirst && !(FCopyColumns && rows.size() == 1 && rows[0].Weight == 256)) {
-    const size_t count = static_cast<size_t>(FPiece.Width()) * 4;
+  if (FColumnsFirst && !(FCols.Copy && rows.size() == 1 && rows[0].Weight == 256)) {
     const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
-    if (rows.size() == 1)
-      return DownOne(ColumnsOf(window, rows[0].Position), rows[0].Weight, count, limit, out);
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max())
-      return DownTwoAVX2(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
-                         rows[1].Weight, count, limit, out);
-    if (rows.size() == 2)
-      return DownTwo(ColumnsOf(window, rows[0].Position), rows[0].Weight, ColumnsOf(window, rows[1].Position),
-                     rows[1].Weight, count, limit, out);
-    for (size_t k = 0; k < rows.size(); ++k)
-      AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position), rows[k].Weight, count, k == 0);
-    return StoreDown(FTotals.data(), count, limit, out);
+    const bool twoAVX2 =
+        rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max();
+    const uint16_t* a = ColumnsOf(window, rows[0].Position);
+    const uint16_t* b = rows.size() >= 2 ? ColumnsOf(window, rows[1].Position) : nullptr;
+    for (size_t k = 2; k < rows.size(); ++k) ColumnsOf(window, rows[k].Position);
+    for (const TResampleRowPart& part : parts) {
+      const size_t from = static_cast<size_t>(part.From) * 4, count = static_cast<size_t>(part.To - part.From) * 4;
+      if (rows.size() == 1) {
+        DownOne(a + from, rows[0].Weight, count, limit, part.Out);
+      } else if (twoAVX2) {
+        DownTwoAVX2(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
+      } else if (rows.size() == 2) {
+        DownTwo(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
+      } else {
+        for (size_t k = 0; k < rows.size(); ++k)
+          AddDown(FTotals.data(), ColumnsOf(window, rows[k].Position) + from, rows[k].Weight, count, k == 0);
+        StoreDown(FTotals.data(), count, limit, part.Out);
+      }
+    }
+    return;
   }
-  if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
+  if (FCols.Copy && rows.size() == 1 && rows[0].Weight == 256) {
     // Enlarging rows repeat source rows: the row picked last is copied whole.
-    const size_t bytes = static_cast<size_t>(FPiece.Width()) * FChannels.Count;
+    const int bpp = FChannels.Count;
     if (rows[0].Position != FCopiedRow) {
       const uint8_t* src =
           window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
-      FCopied.resize(bytes);
+      FCopied.resize(static_cast<size_t>(FPiece.Width()) * bpp);
       switch (FChannels.Count) {
-        case 1: CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
-        case 3: CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
-        default: CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 1: CopyPixels<1>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
+        case 3: CopyPixels<3>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
+        default: CopyPixels<4>(src, FCols.Offsets.data(), FPiece.Width(), FCopied.data()); break;
       }
       FCopiedRow = rows[0].Position;
     }
-    std::memcpy(out, FCopied.data(), bytes);
+    for (const TResampleRowPart& part : parts)
+      std::memcpy(part.Out, FCopied.data() + static_cast<size_t>(part.From) * bpp,
+                  static_cast<size_t>(part.To - part.From) * bpp);
     return;
   }
   if (FChannels.Wide) {
-    if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
-    else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+    if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, parts, FSums32);
+    else Run<uint16_t, int64_t, int64_t>(window, row, parts, FSums64);
   } else if (FPaired) {
     VerticalPass(rows, window, FWindow, FChannels.Count, FSums16.data());
-    if (FChannels.Count == 3)
-      PairedPass<3>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
-    else
-      PairedPass<4>(FSums16.data(), FPairOffsets.data(), FPairWeights.data(), FBias.data(), FPairs, FPiece.Width(), out);
+    for (const TResampleRowPart& part : parts) {
+      const size_t c = static_cast<size_t>(part.From);
+      const int32_t* offsets = FCols.PairOffsets.data() + c * FCols.Pairs * 2;
+      const int16_t* weights = FCols.PairWeights.data() + c * FCols.Pairs * 8;
+      if (FChannels.Count == 3)
+        PairedPass<3>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From,
+                      part.Out);
+      else
+        PairedPass<4>(FSums16.data(), offsets, weights, FCols.Bias.data() + c, FCols.Pairs, part.To - part.From,
+                      part.Out);
+    }
   } else if (FShort) {
-    Run<uint8_t, uint16_t, int32_t>(window, row, out, FSums16);
+    Run<uint8_t, uint16_t, int32_t>(window, row, parts, FSums16);
   } else if (FNarrow) {
-    Run<uint8_t, int32_t, int32_t>(window, row, out, FSums32);
+    Run<uint8_t, int32_t, int32_t>(window, row, parts, FSums32);
   } else {
-    Run<uint8_t, int64_t, int64_t>(window, row, out, FSums64);
+    Run<uint8_t, int64_t, int64_t>(window, row, parts, FSums64);
   }
 }

@@ -92,3 +92,23 @@ TEST(TMappingTable, KeepsScalingPerAxis) {
   EXPECT_EQ(t.ValuesX().size(), 21u);
   EXPECT_EQ(t.ValuesY().size(), 3u);
 }
+
+TEST(TMappingAxis, FlattensAndSummarisesRunsOfLists) {
+  const TMappingTableEntries entries = {{{3, 256}}, {{2, 100}, {4, 200}, {5, -44}}, {{7, 128}, {6, 128}}, {}};
+  const TMappingAxis axis(entries);
+  ASSERT_EQ(axis.Points, 3);
+  // Short lists are padded with their first position and weight 0.
+  EXPECT_EQ(axis.Positions, (std::vector<int32_t>{3, 3, 3, 2, 4, 5, 7, 6, 7, 0, 0, 0}));
+  EXPECT_EQ(axis.Weights, (std::vector<int32_t>{256, 0, 0, 100, 200, -44, 128, 128, 0, 0, 0, 0}));
+  EXPECT_EQ(axis.LongestOf(0, 1), 1);
+  EXPECT_EQ(axis.LongestOf(2, 4), 2);
+  EXPECT_EQ(axis.PositionRange(0, 1), (std::pair{3, 3}));
+  EXPECT_EQ(axis.PositionRange(1, 3), (std::pair{2, 7}));
+  // An empty list references nothing: the range stays empty.
+  const auto [lo, hi] = axis.PositionRange(3, 4);
+  EXPECT_GT(lo, hi);
+  EXPECT_EQ(axis.LargestMagnitude(0, 4), 344);
+  EXPECT_EQ(axis.LargestMagnitude(2, 3), 256);
+  EXPECT_FALSE(axis.NonNegative(0, 2));
+  EXPECT_TRUE(axis.NonNegative(2, 4));
+}

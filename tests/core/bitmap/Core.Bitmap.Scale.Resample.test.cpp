@@ -6,32 +6,52 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 namespace {
 
 // Resamples a packed image piece by piece, as the bitmap scaler does: each piece reads its
-// own window and prepares it.
+// own window and prepares it. With Split, as the scaler writes into tiles: the pieces of a
+// column share one set-up of its columns, and each row is written in parts of Split
+// columns, each to a buffer of its own.
 std::vector<uint8_t> Resample(const std::vector<uint8_t>& src, int sw, int sh, int dw, int dh, TZTKColorFormat format,
-                              TBitmapScaleQuality q, int pieceSize = 1 << 20) {
+                              TBitmapScaleQuality q, int pieceSize = 1 << 20, int split = 0) {
   const TMappingTable table({0, 0, sw, sh}, {0, 0, dw, dh}, q, false);
   TResampleChannels ch;
   EXPECT_TRUE(TResampleChannels::For(format, ch));
   const int bpp = BytesPerPixel(format);
+  std::vector<TResampleColumns> columns;
+  for (int left = 0; split > 0 && left < dw; left += pieceSize)
+    columns.emplace_back(table, ch, left, std::min(left + pieceSize, dw));
   std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * bpp);
   for (int top = 0; top < dh; top += pieceSize)
     for (int left = 0; left < dw; left += pieceSize) {
       const TRect piece{left, top, std::min(left + pieceSize, dw), std::min(top + pieceSize, dh)};
-      TResamplePiece resampler(table, ch, piece);
-      const TRect w = resampler.Window();
+      auto resampler = split > 0 ? std::make_unique<TResamplePiece>(table, ch, piece, columns[left / pieceSize])
+                                 : std::make_unique<TResamplePiece>(table, ch, piece);
+      const TRect w = resampler->Window();
       std::vector<uint8_t> window(static_cast<size_t>(w.Width()) * w.Height() * bpp);
       for (int y = w.Top; y < w.Bottom; ++y)
         std::copy_n(&src[(static_cast<size_t>(y) * sw + w.Left) * bpp], w.Width() * bpp,
                     &window[static_cast<size_t>(y - w.Top) * w.Width() * bpp]);
-      resampler.PrepareWindow(window.data());
+      resampler->PrepareWindow(window.data());
       std::vector<uint8_t> row(static_cast<size_t>(piece.Width()) * bpp);
       for (int y = piece.Top; y < piece.Bottom; ++y) {
-        resampler.ResampleRow(window.data(), y, row.data());
+        if (split > 0) {
+          std::vector<TResampleRowPart> parts;
+          std::vector<std::vector<uint8_t>> buffers(static_cast<size_t>((piece.Width() + split - 1) / split));
+          for (int from = 0, i = 0; from < piece.Width(); from += split, ++i) {
+            const int to = std::min<int>(from + split, piece.Width());
+            buffers[i].resize(static_cast<size_t>(to - from) * bpp);
+            parts.push_back({from, to, buffers[i].data()});
+          }
+          resampler->ResampleRow(window.data(), y, parts);
+          for (size_t i = 0; i < parts.size(); ++i)
+            std::copy(buffers[i].begin(), buffers[i].end(), &row[static_cast<size_t>(parts[i].From) * bpp]);
+        } else {
+          resampler->ResampleRow(window.data(), y, row.data());
+        }
         std::copy(row.begin(), row.end(), &out[(static_cast<size_t>(y) * dw + left) * bpp]);
       }
     }
@@ -134,19 +154,22 @@ TEST(TResamplePiece, WindowCoversTheReferencedPositions) {
 }
 
 TEST(TResamplePiece, EqualsTheTableEvaluatedPixelByPixel) {
-  struct TCase { int sw, sh, dw, dh, piece; };
+  // Split: rows written in parts of that many columns over columns shared by their pieces.
+  struct TCase { int sw, sh, dw, dh, piece, split = 0; };
   const TCase cases[] = {{23, 17, 61, 40, 1 << 20}, {90, 70, 33, 25, 7}, {40, 9, 13, 31, 5}, {1, 6, 4, 3, 2},
-                        {19, 11, 77, 29, 9}, {30, 4, 97, 13, 1 << 20}, {20, 40, 70, 9, 1 << 20}};
+                        {19, 11, 77, 29, 9}, {30, 4, 97, 13, 1 << 20}, {20, 40, 70, 9, 1 << 20},
+                        {23, 17, 61, 40, 32, 7}, {90, 70, 33, 25, 16, 5}, {19, 11, 77, 29, 40, 1},
+                        {300, 9, 40, 30, 40, 13}};
   const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8,  TZTKColorFormat::RGB8,   TZTKColorFormat::RGBA8,
                                      TZTKColorFormat::Impasto8, TZTKColorFormat::Gray16, TZTKColorFormat::RGB16,
                                      TZTKColorFormat::RGBA16};
   for (const TCase& c : cases)
     for (TZTKColorFormat f : formats)
       for (int q = 0; q <= 5; ++q) {
-        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << " "
-                                        << ColorFormatName(f).toStdString() << " quality " << q);
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << " split "
+                                        << c.split << " " << ColorFormatName(f).toStdString() << " quality " << q);
         const auto src = Noise(c.sw, c.sh, f, q + 7);
-        ASSERT_EQ(Resample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q), c.piece),
+        ASSERT_EQ(Resample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q), c.piece, c.split),
                   ReferenceResample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q)));
       }
 }

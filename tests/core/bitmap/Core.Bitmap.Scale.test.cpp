@@ -49,6 +49,9 @@ TEST_F(BitmapScale, PiecesMatchTheWholeImageForEveryFilter) {
       // A much stronger vertical than horizontal reduction: the window must cover both axes.
       {"tall reduction gray8", 300, 2000, 290, 50, TZTKColorFormat::Gray8},
       {"one pixel wide source", 1, 9, 5, 4, TZTKColorFormat::Gray16},
+      // Pieces that start and end inside tiles, so that their rows are written in parts.
+      {"reduce rgba8 across tile edges", 400, 300, 150, 140, TZTKColorFormat::RGBA8},
+      {"enlarge rgb8 across tile edges", 50, 45, 200, 150, TZTKColorFormat::RGB8},
   };
   for (const TCase& c : cases)
     for (int q : {0, 1, 4, 5}) {
