@@ -126,7 +126,7 @@ TEST(CompositeHSL, LineRunsEqualTheScalarKernelOnEdgeAndRandomColours) {
   alignas(32) int32_t backR[8], backG[8], backB[8];
   for (uint32_t i = 0; i < 65536; i += 8) {
     for (uint32_t k = 0; k < 8; ++k) r[k] = int32_t(red), g[k] = int32_t((i + k) >> 8), b[k] = int32_t((i + k) & 255);
-    const THSL8 hsl = ToHSL8<TChannel8>({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
+    const THSL8 hsl = ToHSL8({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
     _mm256_store_pd(h, hsl.H.Lo), _mm256_store_pd(h + 4, hsl.H.Hi);
     _mm256_store_pd(s, hsl.S.Lo), _mm256_store_pd(s + 4, hsl.S.Hi);
     _mm256_store_pd(l, hsl.L.Lo), _mm256_store_pd(l + 4, hsl.L.Hi);
