@@ -321,6 +321,12 @@ ZTK_AVX2_INLINE void StorePixels16x8(typename F::Pixel* p, const TPixels16x8& v)
   }
 }
 
+// Eight HSL colours of 16-bit channels in single lanes, each component as the scalar code
+// stores it.
+struct THSL16 {
+  __m256 H, S, L;
+};
+
 // ToHSL of eight colours of 16-bit channels (any 16-bit value), bit for bit, in single lanes.
 // The scaled channels are multiples of 2^-15 below 2, so their sums and differences, and those
 // with 2, are exact, and each quotient the scalar code rounds to a single is the single quotient
@@ -329,7 +335,7 @@ ZTK_AVX2_INLINE void StorePixels16x8(typename F::Pixel* p, const TPixels16x8& v)
 // (R − G + 4·D) / D. The scalar code rounds those sums in double precision before it rounds them
 // to singles, but a quotient of integers below 2^17 that is not halfway between two singles lies
 // at least 2^-41 from that point, far beyond the double roundings' 2^-51.
-ZTK_AVX2_INLINE THSL8 ToHSL16(const TColours8& c) {
+ZTK_AVX2_INLINE THSL16 ToHSL16(const TColours8& c) {
   const __m256i max = LargestChannel8(c), min = SmallestChannel8(c);
   const __m256i extent = _mm256_sub_epi32(max, min), sum = _mm256_add_epi32(max, min);
   const __m256 l = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(1.0f / 65536));
@@ -348,19 +354,61 @@ ZTK_AVX2_INLINE THSL8 ToHSL16(const TColours8& c) {
   // Greys have hue and saturation 0; their lanes above divided by zero.
   const __m256 colour = _mm256_castsi256_ps(_mm256_xor_si256(_mm256_cmpeq_epi32(extent, _mm256_setzero_si256()),
                                                              _mm256_set1_epi32(-1)));
-  return {ToDouble(_mm256_and_ps(colour, h)), ToDouble(_mm256_and_ps(colour, s)), ToDouble(l)};
+  return {_mm256_and_ps(colour, h), _mm256_and_ps(colour, s), l};
 }
 
 // The HSL colours whose conversion back BlendHSL gives for eight 16-bit source colours f onto
 // eight destination colours b; the components not taken are never computed.
 template <TZTKBlendMode Mode>
-ZTK_AVX2_INLINE THSL8 ExchangedHSL16(const TColours8& f, const TColours8& b) {
+ZTK_AVX2_INLINE THSL16 ExchangedHSL16(const TColours8& f, const TColours8& b) {
   using M = TZTKBlendMode;
-  const THSL8 source = ToHSL16(f), dest = ToHSL16(b);
+  const THSL16 source = ToHSL16(f), dest = ToHSL16(b);
   if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
   else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
   else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
   else return {dest.H, dest.S, source.L};
+}
+
+
+// The singles just above 1/6 and 2/3: for a single t, the scalar tests t·6 < 1 and t·3 < 2
+// (exact products in double precision) are t < these.
+inline constexpr float HSLSixthAbove = 0x1.555556p-3f;
+inline constexpr float HSLTwoThirdsAbove = 0x1.555556p-1f;
+
+// t − Floor(t) for a single t, rounded to a single as the scalar code rounds the exact difference.
+ZTK_AVX2_INLINE __m256 Wrapped(__m256 t) { return _mm256_sub_ps(t, _mm256_floor_ps(t)); }
+
+// One channel of FromHSL16 for the wrapped hue positions t, in the scale 0..32768. The steps
+// whose operands are singles and whose exact results need no more than a double's digits round
+// once to a single in either precision, and run in single lanes: the tests, the choice, the
+// scaling by 32768 and RoundChannel. The slope p + (q − p)·x·6, with x = t or 2/3 − t, rounds in
+// double precision before its rounding to a single, and is computed in double lanes from pd = p
+// and qp = q − p.
+ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 p, __m256 q, TDouble8 pd, TDouble8 qp) {
+  const TDouble8 td = ToDouble(t);
+  const TDouble8 x = Select(Less(td, Splat(1.0 / 6)), td, Splat(HSLTwoThirds) - td);
+  const __m256 slope = ToSingles(pd + qp * x * Splat(6));
+  const __m256 falling = _mm256_blendv_ps(p, slope, _mm256_cmp_ps(t, _mm256_set1_ps(HSLTwoThirdsAbove), _CMP_LT_OQ));
+  const __m256 level = _mm256_blendv_ps(falling, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
+  const __m256 v = _mm256_blendv_ps(level, slope, _mm256_cmp_ps(t, _mm256_set1_ps(HSLSixthAbove), _CMP_LT_OQ));
+  const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(v, full);
+  const __m256 rounded = _mm256_round_ps(_mm256_min_ps(scaled, full), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
+}
+
+// FromHSL of eight colours of 16-bit channels, bit for bit. q and the hue positions of red and
+// blue, H ± 1/3, round in double precision first and are computed in double lanes; p = 2·L − q
+// and q − p are exact in double precision (q lies between L and a few times 2^16). A grey needs
+// no case of its own: with S = 0, q = p = L and every channel is L, as the scalar grey is.
+ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl) {
+  const TDouble8 l = ToDouble(hsl.L), s = ToDouble(hsl.S);
+  const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
+  const __m256 q = ToSingles(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+  const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
+  const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
+  const TDouble8 h = ToDouble(hsl.H), third = Splat(HSLOneThird);
+  return {HueChannel16(Wrapped(ToSingles(h + third)), p, q, pd, qp), HueChannel16(Wrapped(hsl.H), p, q, pd, qp),
+          HueChannel16(Wrapped(ToSingles(h - third)), p, q, pd, qp)};
 }
 
 // Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
@@ -515,17 +563,17 @@ template <class K, class TM>
   uint32_t at = 0;
   // Set before their first use (pending); the values are only for the compiler, which cannot see that.
   TPixels16x8 f{}, b{};
-  THSL8 hsl{};
+  THSL16 hsl{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     const TPixels16x8 nextF = LoadPixels16x8<S>(src + i);
     if (_mm256_testz_si256(nextF.A, nextF.A)) continue;
     const TPixels16x8 nextB = LoadPixels16x8<D>(dst + i);
-    const THSL8 nextHSL = ExchangedHSL16<K::Mode>(nextF.Colours, nextB.Colours);
-    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL8(hsl, TChannel16::Full), m);
+    const THSL16 nextHSL = ExchangedHSL16<K::Mode>(nextF.Colours, nextB.Colours);
+    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
     pending = true, at = i, f = nextF, b = nextB, hsl = nextHSL;
   }
-  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL8(hsl, TChannel16::Full), m);
+  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 
