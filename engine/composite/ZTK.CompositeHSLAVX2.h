@@ -378,20 +378,30 @@ inline constexpr float HSLTwoThirdsAbove = 0x1.555556p-1f;
 // t − Floor(t) for a single t, rounded to a single as the scalar code rounds the exact difference.
 ZTK_AVX2_INLINE __m256 Wrapped(__m256 t) { return _mm256_sub_ps(t, _mm256_floor_ps(t)); }
 
-// One channel of FromHSL16 for the wrapped hue positions t, in the scale 0..32768. The steps
-// whose operands are singles and whose exact results need no more than a double's digits round
-// once to a single in either precision, and run in single lanes: the tests, the choice, the
-// scaling by 32768 and RoundChannel. The slope p + (q − p)·x·6, with x = t or 2/3 − t, rounds in
-// double precision before its rounding to a single, and is computed in double lanes from pd = p
-// and qp = q − p.
-ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 p, __m256 q, TDouble8 pd, TDouble8 qp) {
+// The slope p + (q − p)·x·6 of the conversion back for the wrapped hue positions t, with x = t
+// below 1/6 and 2/3 − t above. It rounds in double precision before its rounding to a single, and
+// is computed in double lanes from pd = p and qp = q − p.
+ZTK_AVX2_INLINE __m256 Slope16(__m256 t, TDouble8 pd, TDouble8 qp) {
   const TDouble8 td = ToDouble(t);
   const TDouble8 x = Select(Less(td, Splat(1.0 / 6)), td, Splat(HSLTwoThirds) - td);
-  const __m256 slope = ToSingles(pd + qp * x * Splat(6));
-  const __m256 falling = _mm256_blendv_ps(p, slope, _mm256_cmp_ps(t, _mm256_set1_ps(HSLTwoThirdsAbove), _CMP_LT_OQ));
-  const __m256 level = _mm256_blendv_ps(falling, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
-  const __m256 v = _mm256_blendv_ps(level, slope, _mm256_cmp_ps(t, _mm256_set1_ps(HSLSixthAbove), _CMP_LT_OQ));
-  const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(v, full);
+  return ToSingles(pd + qp * x * Splat(6));
+}
+
+// The lanes whose hue position t lies on a slope: below 1/6, or from 1/2 to below 2/3.
+ZTK_AVX2_INLINE __m256 OnSlope16(__m256 t) {
+  const __m256 rising = _mm256_cmp_ps(t, _mm256_set1_ps(HSLSixthAbove), _CMP_LT_OQ);
+  const __m256 falling = _mm256_andnot_ps(_mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ),
+                                          _mm256_cmp_ps(t, _mm256_set1_ps(HSLTwoThirdsAbove), _CMP_LT_OQ));
+  return _mm256_or_ps(rising, falling);
+}
+
+// One channel of FromHSL16 in the scale 0..32768 for the wrapped hue positions t: the slope in
+// the lanes of onSlope, else q below 1/2 and p from there on; then RoundChannel. These steps
+// round once to a single in either precision (their exact results need no more than a double's
+// digits, the scaling by 32768 none), and run in single lanes.
+ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 slope, __m256 onSlope, __m256 p, __m256 q) {
+  const __m256 level = _mm256_blendv_ps(p, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
+  const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(_mm256_blendv_ps(level, slope, onSlope), full);
   const __m256 rounded = _mm256_round_ps(_mm256_min_ps(scaled, full), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
   return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
 }
@@ -400,6 +410,8 @@ ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 p, __m256 q, TDouble8 pd, 
 // blue, H ± 1/3, round in double precision first and are computed in double lanes; p = 2·L − q
 // and q − p are exact in double precision (q lies between L and a few times 2^16). A grey needs
 // no case of its own: with S = 0, q = p = L and every channel is L, as the scalar grey is.
+// The three positions lie a third of a turn apart, so one of them is on a slope; only where the
+// roundings of the positions put none or two there are three slopes computed.
 ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl) {
   const TDouble8 l = ToDouble(hsl.L), s = ToDouble(hsl.S);
   const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
@@ -407,8 +419,17 @@ ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl) {
   const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
   const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
   const TDouble8 h = ToDouble(hsl.H), third = Splat(HSLOneThird);
-  return {HueChannel16(Wrapped(ToSingles(h + third)), p, q, pd, qp), HueChannel16(Wrapped(hsl.H), p, q, pd, qp),
-          HueChannel16(Wrapped(ToSingles(h - third)), p, q, pd, qp)};
+  const __m256 tR = Wrapped(ToSingles(h + third)), tG = Wrapped(hsl.H), tB = Wrapped(ToSingles(h - third));
+  const __m256 onR = OnSlope16(tR), onG = OnSlope16(tG), onB = OnSlope16(tB);
+  const __m256i slopes = _mm256_add_epi32(_mm256_add_epi32(_mm256_castps_si256(onR), _mm256_castps_si256(onG)),
+                                          _mm256_castps_si256(onB));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(slopes, _mm256_set1_epi32(-1))) == -1) {
+    const __m256 slope = Slope16(_mm256_blendv_ps(_mm256_blendv_ps(tB, tG, onG), tR, onR), pd, qp);
+    return {HueChannel16(tR, slope, onR, p, q), HueChannel16(tG, slope, onG, p, q),
+            HueChannel16(tB, slope, onB, p, q)};
+  }
+  return {HueChannel16(tR, Slope16(tR, pd, qp), onR, p, q), HueChannel16(tG, Slope16(tG, pd, qp), onG, p, q),
+          HueChannel16(tB, Slope16(tB, pd, qp), onB, p, q)};
 }
 
 // Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
