@@ -1,16 +1,21 @@
 #pragma once
-// The line routines of the HSL blend modes with AVX2. The exact conversions to hue, saturation
-// and lightness and back run on eight pixels at a time in double lanes: each lane performs the
-// operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
-// precision, and their branches become selects, so the colours are the scalar ones bit for bit.
-// Onto 8-bit channels they serve the blocks with a channel near a rounding tie, and single
-// lanes (ZTK.CompositeHSLSingleAVX2.h) the others; there the weights, alphas and mixes are
-// vector code as well.
+// The line routines of the HSL blend modes with AVX2. The conversions to hue, saturation and
+// lightness and back run on eight pixels at a time and give the colours of ZTK.ColorConversion.cpp
+// bit for bit: each lane performs its operations with the same roundings to single precision,
+// and its branches become selects. A step whose double-precision result rounds once to a single
+// is a single-precision step, so single lanes serve wherever the operands are singles and the
+// exact result fits a double; the others run in double lanes. From 16-bit channels, whose scaled
+// values are exact singles, the conversion to HSL is single lanes throughout and the conversion
+// back mostly so. From 8-bit channels the exact conversions (in double lanes) serve the pixels
+// with a channel near a rounding tie, and the single lanes of ZTK.CompositeHSLSingleAVX2.h the
+// others. The weights, alphas and mixes are vector code as well.
 
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeHSLSingleAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
+#include <array>
+#include <cstring>
 #include <type_traits>
 
 // Eight double lanes in two registers. Every operation is issued for both halves together, so
@@ -221,14 +226,12 @@ ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, T
   return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero));
 }
 
-// THSLKernel onto eight RGB8 pixels from p from eight RGBA8 pixels s whose converted colours
-// are c: HSLColour with the weight ca (0 for a transparent source leaves the colour as it was).
-// The lanes of kept stay as they are.
+// THSLKernel onto eight RGB8 pixels d (in 32-bit lanes) from eight RGBA8 pixels s whose
+// converted colours are c: HSLColour with the weight ca (0 for a transparent source leaves the
+// colour as it was).
 template <class TM>
-ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& c, TM m, __m256i kept) {
-  const __m256i d = LoadRGB8x8(p);
-  const __m256i mixed = MixPixels8(ColourPixels8(c), d, Coverage8(s, m), _mm256_setzero_si256());
-  StoreRGB8x8(p, _mm256_blendv_epi8(mixed, d, kept));
+ZTK_AVX2_INLINE __m256i HSLColourRGB8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  return MixPixels8(ColourPixels8(c), d, Coverage8(s, m), _mm256_setzero_si256());
 }
 
 // One channel of eight colours in 32-bit lanes.
@@ -508,67 +511,89 @@ ZTK_AVX2_INLINE void FinishHSL16(const typename K::Source::Pixel* src, typename 
   }
 }
 
-// The kernel onto eight 8-bit pixels from eight sources s (as RGBA8) whose converted colours are
-// c, leaving the lanes of kept (all bits set) as they are.
-template <class D, class TM>
-ZTK_AVX2_INLINE void FinishHSL8(__m256i s, typename D::Pixel* dst, const TColours8& c, TM m, __m256i kept) {
-  if constexpr (D::HasAlpha) {
-    const __m256i d = Load32Bytes(dst);
-    Store32Bytes(dst, _mm256_blendv_epi8(HSLOverRGBA8(s, d, c, m), d, kept));
-  } else {
-    HSLColourRGB8(s, dst, c, m, kept);
-  }
+// Eight RGBA8 or RGB8 pixels, in 32-bit lanes.
+template <class D>
+ZTK_AVX2_INLINE __m256i LoadPixels8(const typename D::Pixel* p) {
+  static_assert(std::is_same_v<D, TRGBA8Format> || std::is_same_v<D, TRGB8Format>);
+  if constexpr (D::HasAlpha) return Load32Bytes(p);
+  else return LoadRGB8x8(p);
 }
 
-// The pixels of a run onto 8-bit channels whose colours need the exact conversion, gathered from
-// the blocks and converted in double lanes eight at a time.
+// The kernel onto eight 8-bit pixels d from eight sources s (as RGBA8) whose converted colours
+// are c.
+template <class D, class TM>
+ZTK_AVX2_INLINE __m256i HSLPixels8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  if constexpr (D::HasAlpha) return HSLOverRGBA8(s, d, c, m);
+  else return HSLColourRGB8(s, d, c, m);
+}
+
+// Lane orders for eight lanes of which those in a mask (lane k in bit k) come first.
+inline constexpr auto HSLLanesFirst = [] {
+  std::array<uint64_t, 256> orders{};
+  for (uint32_t mask = 0; mask < 256; ++mask) {
+    int n = 0;
+    for (int k = 0; k < 8; ++k)
+      if (mask & (1u << k)) orders[mask] |= uint64_t(k) << (8 * n++);
+  }
+  return orders;
+}();
+
+// The pixels of a run onto 8-bit channels whose colours need the exact conversion: their places,
+// their sources (as RGBA8) and their destinations as they were. The blocks store every pixel
+// with its single-precision colour; groups of eight of these are converted in double lanes and
+// stored over them.
 template <class K>
 class TExactHSLPixels8 {
 public:
   using S = typename K::Source;
   using D = typename K::Dest;
 
-  // Adds the pixels at + k for the lanes k in lanes (lane k in bit k).
+  // Adds the pixels at + k, with the sources s and destinations d of the block, for the lanes k
+  // in lanes (lane k in bit k), and converts a group of eight once there is one.
   template <class TM>
-  ZTK_AVX2_INLINE void Add(const typename S::Pixel* src, typename D::Pixel* dst, uint32_t at, int lanes, TM m) {
-    for (; lanes != 0; lanes &= lanes - 1) {
-      FAt[FCount++] = at + uint32_t(__builtin_ctz(unsigned(lanes)));
-      if (FCount == 8) Finish(src, dst, m);
-    }
-  }
-
-  // The kernel on the pixels gathered, with their exact colours; spare lanes repeat the first.
-  template <class TM>
-  ZTK_AVX2_INLINE void Finish(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
-    if (FCount == 0) return;
-    alignas(32) int32_t f[3][8], b[3][8];
-    for (int k = 0; k < 8; ++k) {
-      const uint32_t at = FAt[k < FCount ? k : 0];
-      const TColour<TChannel8> source = Convert<TChannel8>(Load<S>(src[at])), dest = Load<D>(dst[at]);
-      f[0][k] = source.R, f[1][k] = source.G, f[2][k] = source.B;
-      b[0][k] = dest.R, b[1][k] = dest.G, b[2][k] = dest.B;
-    }
-    const TColours8 source{Load32Bytes(f[0]), Load32Bytes(f[1]), Load32Bytes(f[2])};
-    const TColours8 dest{Load32Bytes(b[0]), Load32Bytes(b[1]), Load32Bytes(b[2])};
-    const TColours8 c = FromHSL8(ExchangedHSL8<K::Mode>(source, dest), TChannel8::Full);
-    alignas(32) int32_t colours[3][8];
-    Store32Bytes(colours[0], c.R), Store32Bytes(colours[1], c.G), Store32Bytes(colours[2], c.B);
-    for (int k = 0; k < FCount; ++k) ApplyWithColours<K>(src[FAt[k]], dst[FAt[k]], m, colours, k);
-    FCount = 0;
+  ZTK_AVX2_INLINE void Add(typename D::Pixel* dst, uint32_t at, int lanes, __m256i s, __m256i d, TM m) {
+    const __m256i order = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&HSLLanesFirst[lanes])));
+    const __m256i places = _mm256_add_epi32(_mm256_set1_epi32(int32_t(at)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    Store32Bytes(FAt + FCount, _mm256_permutevar8x32_epi32(places, order));
+    Store32Bytes(FSource + FCount, _mm256_permutevar8x32_epi32(s, order));
+    Store32Bytes(FDest + FCount, _mm256_permutevar8x32_epi32(d, order));
+    FCount += uint32_t(__builtin_popcount(unsigned(lanes)));
+    if (FCount < 8) return;
+    Finish(dst, m, 8);
+    FCount -= 8;
+    Store32Bytes(FAt, Load32Bytes(FAt + 8));
+    Store32Bytes(FSource, Load32Bytes(FSource + 8));
+    Store32Bytes(FDest, Load32Bytes(FDest + 8));
   }
 
   // The pixels left at the end of a run: a single one (the common case in short runs, such as
-  // the rows of a tile) costs less with the scalar kernel than a conversion in double lanes.
+  // the rows of a tile) costs less with the scalar kernel, from its destination as it was.
   template <class TM>
   ZTK_AVX2_INLINE void FinishRun(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
-    if (FCount != 1) return Finish(src, dst, m);
-    K::Apply(src[FAt[0]], dst[FAt[0]], m);
+    if (FCount == 1) {
+      typename D::Pixel& b = dst[FAt[0]];
+      std::memcpy(&b, &FDest[0], sizeof b);
+      K::Apply(src[FAt[0]], b, m);
+    } else if (FCount > 1) {
+      Finish(dst, m, FCount);
+    }
     FCount = 0;
   }
 
 private:
-  uint32_t FAt[8];
-  int FCount = 0;
+  // The kernel on the first count pixels gathered, with their exact colours.
+  template <class TM>
+  ZTK_AVX2_INLINE void Finish(typename D::Pixel* dst, TM m, uint32_t count) {
+    const __m256i s = Load32Bytes(FSource), d = Load32Bytes(FDest);
+    const TColours8 c = FromHSL8(ExchangedHSL8<K::Mode>(ColourChannels8(s), ColourChannels8(d)), TChannel8::Full);
+    alignas(32) uint32_t pixels[8];
+    Store32Bytes(pixels, HSLPixels8<D>(s, d, c, m));
+    for (uint32_t k = 0; k < count; ++k) std::memcpy(&dst[FAt[k]], &pixels[k], sizeof(typename D::Pixel));
+  }
+
+  // Room for a group and the pixels of the block that completed it.
+  alignas(32) uint32_t FAt[16] = {}, FSource[16] = {}, FDest[16] = {};
+  uint32_t FCount = 0;
 };
 
 // The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
@@ -611,11 +636,14 @@ template <class K, class TM>
     TSourceBlock8 source;
     if (!LoadVisibleSources8<typename K::Source>(src + i, source)) continue;
     TColours8 c;
-    const TColours8 b = LoadColours8<D>(dst + i);
-    int nearTies = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
-    if (nearTies != 0) nearTies = ResolveGreys8<K::Mode>(source.Colours, b, nearTies, c);
-    FinishHSL8<D>(source.Pixels, dst + i, c, m, LaneMask8(nearTies));
-    if (nearTies != 0) exact.Add(src, dst, i, nearTies, m);
+    const __m256i d = LoadPixels8<D>(dst + i);
+    const TColours8 b = ColourChannels8(d);
+    const int near = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
+    const int nearTies = ResolveGreys8<K::Mode>(source.Colours, b, near, c);
+    const __m256i pixels = HSLPixels8<D>(source.Pixels, d, c, m);
+    if constexpr (D::HasAlpha) Store32Bytes(dst + i, pixels);
+    else StoreRGB8x8(dst + i, pixels);
+    if (nearTies != 0) exact.Add(dst, i, nearTies, source.Pixels, d, m);
   }
   exact.FinishRun(src, dst, m);
   CombineRun<K>(src + i, dst + i, count - i, m);
