@@ -156,17 +156,24 @@ ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
           RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H - third))), full8)};
 }
 
+// The HSL colours of a mode from the source's and the destination's (eight of each, in lanes of
+// either width): Color takes the lightness from the destination, Hue saturation and lightness,
+// Saturation hue and lightness, Luminance hue and saturation.
+template <TZTKBlendMode Mode, class THSL>
+ZTK_AVX2_INLINE THSL ExchangeComponents(const THSL& source, const THSL& dest) {
+  using M = TZTKBlendMode;
+  if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
+  else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
+  else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
+  else return {dest.H, dest.S, source.L};
+}
+
 // The HSL colours whose conversion back BlendHSL gives for eight 8-bit source colours f onto
 // eight destination colours b; the components the mode does not take from a colour are never
 // computed.
 template <TZTKBlendMode Mode>
 ZTK_AVX2_INLINE THSL8 ExchangedHSL8(const TColours8& f, const TColours8& b) {
-  using M = TZTKBlendMode;
-  const THSL8 source = ToHSL8(f), dest = ToHSL8(b);
-  if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
-  else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
-  else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
-  else return {dest.H, dest.S, source.L};
+  return ExchangeComponents<Mode>(ToHSL8(f), ToHSL8(b));
 }
 
 // The colour channels of eight BGRA pixels in 32-bit lanes.
@@ -364,12 +371,7 @@ ZTK_AVX2_INLINE THSL16 ToHSL16(const TColours8& c) {
 // eight destination colours b; the components not taken are never computed.
 template <TZTKBlendMode Mode>
 ZTK_AVX2_INLINE THSL16 ExchangedHSL16(const TColours8& f, const TColours8& b) {
-  using M = TZTKBlendMode;
-  const THSL16 source = ToHSL16(f), dest = ToHSL16(b);
-  if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
-  else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
-  else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
-  else return {dest.H, dest.S, source.L};
+  return ExchangeComponents<Mode>(ToHSL16(f), ToHSL16(b));
 }
 
 

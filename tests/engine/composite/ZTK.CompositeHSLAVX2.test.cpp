@@ -159,42 +159,61 @@ namespace CompositeHSL16Tests {
 
 uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 
-// Eight colours of 16-bit channels (any 16-bit value) to HSL and straight back, against the
-// scalar conversions.
-[[gnu::target("avx2")]] void ExpectConversionsOfEightColours(const std::array<TColorRGB16, 8>& colours) {
+// Eight colours and eight HSL colours in and out of lanes.
+using TColours16 = std::array<TColorRGB16, 8>;
+using THSLColours = std::array<TColorHSL, 8>;
+
+[[gnu::target("avx2")]] TColours8 Lanes(const TColours16& c) {
   alignas(32) int32_t r[8], g[8], b[8];
-  for (int k = 0; k < 8; ++k) r[k] = colours[k].R, g[k] = colours[k].G, b[k] = colours[k].B;
-  const THSL16 hsl = ToHSL16({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
+  for (int k = 0; k < 8; ++k) r[k] = c[k].R, g[k] = c[k].G, b[k] = c[k].B;
+  return {Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)};
+}
+
+[[gnu::target("avx2")]] TColours16 Colours(const TColours8& lanes) {
+  alignas(32) int32_t r[8], g[8], b[8];
+  Store32Bytes(r, lanes.R), Store32Bytes(g, lanes.G), Store32Bytes(b, lanes.B);
+  TColours16 c;
+  for (int k = 0; k < 8; ++k) c[k] = {uint16_t(b[k]), uint16_t(g[k]), uint16_t(r[k])};
+  return c;
+}
+
+[[gnu::target("avx2")]] THSL16 Lanes(const THSLColours& hsl) {
   alignas(32) float h[8], s[8], l[8];
-  _mm256_store_ps(h, hsl.H), _mm256_store_ps(s, hsl.S), _mm256_store_ps(l, hsl.L);
-  const TColours8 back = FromHSL16(hsl);
-  alignas(32) int32_t backR[8], backG[8], backB[8];
-  Store32Bytes(backR, back.R), Store32Bytes(backG, back.G), Store32Bytes(backB, back.B);
-  for (int k = 0; k < 8; ++k) {
-    const TColorHSL expected = RGB16ToHSL(colours[k]);
-    const TColorRGB16 expectedBack = HSLToRGB16(expected);
-    ASSERT_EQ(Bits(h[k]), Bits(expected.H)) << r[k] << " " << g[k] << " " << b[k];
-    ASSERT_EQ(Bits(s[k]), Bits(expected.S)) << r[k] << " " << g[k] << " " << b[k];
-    ASSERT_EQ(Bits(l[k]), Bits(expected.L)) << r[k] << " " << g[k] << " " << b[k];
-    ASSERT_EQ(backR[k], expectedBack.R) << r[k] << " " << g[k] << " " << b[k];
-    ASSERT_EQ(backG[k], expectedBack.G) << r[k] << " " << g[k] << " " << b[k];
-    ASSERT_EQ(backB[k], expectedBack.B) << r[k] << " " << g[k] << " " << b[k];
-  }
+  for (int k = 0; k < 8; ++k) h[k] = hsl[k].H, s[k] = hsl[k].S, l[k] = hsl[k].L;
+  return {_mm256_load_ps(h), _mm256_load_ps(s), _mm256_load_ps(l)};
+}
+
+[[gnu::target("avx2")]] THSLColours Colours(const THSL16& lanes) {
+  alignas(32) float h[8], s[8], l[8];
+  _mm256_store_ps(h, lanes.H), _mm256_store_ps(s, lanes.S), _mm256_store_ps(l, lanes.L);
+  THSLColours hsl;
+  for (int k = 0; k < 8; ++k) hsl[k] = {h[k], s[k], l[k]};
+  return hsl;
 }
 
 // Eight HSL colours back to 16-bit channels, against HSLToRGB16.
-[[gnu::target("avx2")]] void ExpectConversionsBackOfEightColours(const std::array<TColorHSL, 8>& hsl) {
-  alignas(32) float h[8], s[8], l[8];
-  for (int k = 0; k < 8; ++k) h[k] = hsl[k].H, s[k] = hsl[k].S, l[k] = hsl[k].L;
-  const TColours8 back = FromHSL16({_mm256_load_ps(h), _mm256_load_ps(s), _mm256_load_ps(l)});
-  alignas(32) int32_t r[8], g[8], b[8];
-  Store32Bytes(r, back.R), Store32Bytes(g, back.G), Store32Bytes(b, back.B);
+[[gnu::target("avx2")]] void ExpectConversionsBackOfEightColours(const THSLColours& hsl) {
+  const TColours16 back = Colours(FromHSL16(Lanes(hsl)));
   for (int k = 0; k < 8; ++k) {
     const TColorRGB16 expected = HSLToRGB16(hsl[k]);
-    ASSERT_TRUE(r[k] == expected.R && g[k] == expected.G && b[k] == expected.B)
-        << std::hexfloat << h[k] << " " << s[k] << " " << l[k] << std::defaultfloat << ": " << r[k] << "," << g[k]
-        << "," << b[k] << " for " << expected.R << "," << expected.G << "," << expected.B;
+    ASSERT_TRUE(back[k] == expected) << std::hexfloat << hsl[k].H << " " << hsl[k].S << " " << hsl[k].L
+                                     << std::defaultfloat << ": " << back[k].R << "," << back[k].G << ","
+                                     << back[k].B << " for " << expected.R << "," << expected.G << "," << expected.B;
   }
+}
+
+// Eight colours of 16-bit channels (any 16-bit value) to HSL against RGB16ToHSL, and those back.
+[[gnu::target("avx2")]] void ExpectConversionsOfEightColours(const TColours16& colours) {
+  const THSLColours hsl = Colours(ToHSL16(Lanes(colours)));
+  THSLColours expected;
+  for (int k = 0; k < 8; ++k) {
+    expected[k] = RGB16ToHSL(colours[k]);
+    const TColorRGB16& c = colours[k];
+    ASSERT_EQ(Bits(hsl[k].H), Bits(expected[k].H)) << c.R << " " << c.G << " " << c.B;
+    ASSERT_EQ(Bits(hsl[k].S), Bits(expected[k].S)) << c.R << " " << c.G << " " << c.B;
+    ASSERT_EQ(Bits(hsl[k].L), Bits(expected[k].L)) << c.R << " " << c.G << " " << c.B;
+  }
+  ExpectConversionsBackOfEightColours(expected);
 }
 
 // Every colour of edge values (greys, ties of the largest and the smallest channel, damaged
@@ -213,7 +232,7 @@ TEST(CompositeHSL16, ColoursConvertBothWaysAsTheScalarCode) {
   }
   while (colours.size() % 8 != 0) colours.push_back({0, 0, 0});
   for (std::size_t i = 0; i < colours.size(); i += 8) {
-    std::array<TColorRGB16, 8> eight;
+    TColours16 eight;
     std::copy_n(colours.begin() + std::ptrdiff_t(i), 8, eight.begin());
     ASSERT_NO_FATAL_FAILURE(ExpectConversionsOfEightColours(eight));
   }
@@ -239,7 +258,7 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
     return random() % 4 == 0 ? special[random() % 5] : unit(random);
   };
   for (int i = 0; i < 1 << 17; ++i) {
-    std::array<TColorHSL, 8> eight;
+    THSLColours eight;
     for (TColorHSL& c : eight) c = {hue(), component(), component()};
     ASSERT_NO_FATAL_FAILURE(ExpectConversionsBackOfEightColours(eight));
   }
