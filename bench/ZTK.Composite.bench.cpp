@@ -237,6 +237,11 @@ const int kRegistered = [] {
     }
   benchmark::RegisterBenchmark("Ratio/RGBA16_RGBA16/Blend_RGBA8_RGBA8_Blend", BM_RatioToLine, F::RGBA16, F::RGBA16,
                                M::Blend, F::RGBA8, F::RGBA8, M::Blend);
+  // The 16-bit HSL modes against the same mode between 8-bit layers.
+  for (int m = int(M::Color); m <= int(M::Luminance); ++m) {
+    const std::string name = std::string("Ratio/RGBA16_RGBA16/") + kModeNames[m] + "_RGBA8_RGBA8_" + kModeNames[m];
+    benchmark::RegisterBenchmark(name.c_str(), BM_RatioToLine, F::RGBA16, F::RGBA16, M(m), F::RGBA8, F::RGBA8, M(m));
+  }
   return 0;
 }();
 

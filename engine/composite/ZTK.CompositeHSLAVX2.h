@@ -1,16 +1,21 @@
 #pragma once
-// The line routines of the HSL blend modes with AVX2. The exact conversions to hue, saturation
-// and lightness and back run on eight pixels at a time in double lanes: each lane performs the
-// operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
-// precision, and their branches become selects, so the colours are the scalar ones bit for bit.
-// Onto 8-bit channels they serve the blocks with a channel near a rounding tie, and single
-// lanes (ZTK.CompositeHSLSingleAVX2.h) the others; there the weights, alphas and mixes are
-// vector code as well.
+// The line routines of the HSL blend modes with AVX2. The conversions to hue, saturation and
+// lightness and back run on eight pixels at a time and give the colours of ZTK.ColorConversion.cpp
+// bit for bit: each lane performs its operations with the same roundings to single precision,
+// and its branches become selects. A step whose double-precision result rounds once to a single
+// is a single-precision step, so single lanes serve wherever the operands are singles and the
+// exact result fits a double; the others run in double lanes. From 16-bit channels, whose scaled
+// values are exact singles, the conversion to HSL is single lanes throughout and the conversion
+// back mostly so. From 8-bit channels the exact conversions (in double lanes) serve the pixels
+// with a channel near a rounding tie, and the single lanes of ZTK.CompositeHSLSingleAVX2.h the
+// others. The weights, alphas and mixes are vector code as well.
 
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeHSLSingleAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
+#include <array>
+#include <cstring>
 #include <type_traits>
 
 // Eight double lanes in two registers. Every operation is issued for both halves together, so
@@ -49,13 +54,6 @@ ZTK_AVX2_INLINE __m256 ToSingles(TDouble8 a) { return _mm256_set_m128(_mm256_cvt
 
 ZTK_AVX2_INLINE TDouble8 ToDouble(__m256 a) {
   return {_mm256_cvtps_pd(_mm256_castps256_ps128(a)), _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1))};
-}
-
-// ToSingle where a value may need the rounding; the identity where it is a single already.
-template <bool Round>
-ZTK_AVX2_INLINE TDouble8 ToSingleIf(TDouble8 a) {
-  if constexpr (Round) return ToSingle(a);
-  else return a;
 }
 
 // Comparisons give lane masks; the ordered ones are false where a lane is NaN, as in C++.
@@ -97,30 +95,17 @@ struct THSL8 {
   TDouble8 H, S, L;
 };
 
-// The channels of eight colours as singles scaled to 0..1, as the scalar conversion rounds them:
-// for 8-bit channels i, the single nearest to i · HSLInv255 is the quotient i / 255 in single
-// precision (their binary expansions repeat every eight bits, far from any tie), for 16-bit
-// channels i · 2^-15 is exact.
-template <class C>
-ZTK_AVX2_INLINE TDouble8 ScaledChannel(__m256i c) {
-  if constexpr (std::is_same_v<C, TChannel8>) {
-    return ToDouble(_mm256_div_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(255)));
-  } else {
-    return ToDouble(c) * Splat(HSLInv32768);
-  }
-}
-
-// ToHSL of eight colours in the scale of C. For 16-bit channels (multiples of 2^-15 below 2) the
-// difference and the mean of two channels are singles already and are not rounded again.
-template <class C>
+// ToHSL of eight 8-bit colours. The channels are the singles UnitChannel8, as the scalar
+// conversion rounds them: for 8-bit channels i, the single nearest to i · HSLInv255 is the
+// quotient i / 255 in single precision (their binary expansions repeat every eight bits, far
+// from any tie).
 ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
-  constexpr bool Narrow = std::is_same_v<C, TChannel8>;
   const TDouble8 half = Splat(0.5);
-  const TDouble8 r = ScaledChannel<C>(c.R), g = ScaledChannel<C>(c.G), b = ScaledChannel<C>(c.B);
+  const TDouble8 r = ToDouble(UnitChannel8(c.R)), g = ToDouble(UnitChannel8(c.G)), b = ToDouble(UnitChannel8(c.B));
   const TDouble8 max = Max(r, Max(g, b)), min = Min(r, Min(g, b));
   const TDouble8 sum = max + min;
-  const TDouble8 l = ToSingleIf<Narrow>(sum * half);
-  const TDouble8 d = ToSingleIf<Narrow>(max - min);
+  const TDouble8 l = ToSingle(sum * half);
+  const TDouble8 d = ToSingle(max - min);
   const TDouble8 s = ToSingle(d / Select(Less(l, half), sum, Splat(2) - max - min));
   const TDouble8 redMax = Equal(r, max), greenMax = Equal(g, max);
   const TDouble8 sector = Select(redMax, g - b, Select(greenMax, b - r, r - g)) / d;
@@ -171,17 +156,24 @@ ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
           RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H - third))), full8)};
 }
 
-// The HSL colours whose conversion back BlendHSL gives for eight source colours f onto eight
-// destination colours b in the scale of C; the components the mode does not take from a colour
-// are never computed.
-template <class C, TZTKBlendMode Mode>
-ZTK_AVX2_INLINE THSL8 ExchangedHSL8(const TColours8& f, const TColours8& b) {
+// The HSL colours of a mode from the source's and the destination's (eight of each, in lanes of
+// either width): Color takes the lightness from the destination, Hue saturation and lightness,
+// Saturation hue and lightness, Luminance hue and saturation.
+template <TZTKBlendMode Mode, class THSL>
+ZTK_AVX2_INLINE THSL ExchangeComponents(const THSL& source, const THSL& dest) {
   using M = TZTKBlendMode;
-  const THSL8 source = ToHSL8<C>(f), dest = ToHSL8<C>(b);
   if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
   else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
   else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
   else return {dest.H, dest.S, source.L};
+}
+
+// The HSL colours whose conversion back BlendHSL gives for eight 8-bit source colours f onto
+// eight destination colours b; the components the mode does not take from a colour are never
+// computed.
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE THSL8 ExchangedHSL8(const TColours8& f, const TColours8& b) {
+  return ExchangeComponents<Mode>(ToHSL8(f), ToHSL8(b));
 }
 
 // The colour channels of eight BGRA pixels in 32-bit lanes.
@@ -241,14 +233,12 @@ ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, T
   return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero));
 }
 
-// THSLKernel onto eight RGB8 pixels from p from eight RGBA8 pixels s whose converted colours
-// are c: HSLColour with the weight ca (0 for a transparent source leaves the colour as it was).
-// The lanes of kept stay as they are.
+// THSLKernel onto eight RGB8 pixels d (in 32-bit lanes) from eight RGBA8 pixels s whose
+// converted colours are c: HSLColour with the weight ca (0 for a transparent source leaves the
+// colour as it was).
 template <class TM>
-ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& c, TM m, __m256i kept) {
-  const __m256i d = LoadRGB8x8(p);
-  const __m256i mixed = MixPixels8(ColourPixels8(c), d, Coverage8(s, m), _mm256_setzero_si256());
-  StoreRGB8x8(p, _mm256_blendv_epi8(mixed, d, kept));
+ZTK_AVX2_INLINE __m256i HSLColourRGB8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  return MixPixels8(ColourPixels8(c), d, Coverage8(s, m), _mm256_setzero_si256());
 }
 
 // One channel of eight colours in 32-bit lanes.
@@ -264,18 +254,12 @@ ZTK_AVX2_INLINE TColours8 ColourLanes8(const TColour<C> (&c)[8]) {
   return {ChannelLanes8(c, &TColour<C>::R), ChannelLanes8(c, &TColour<C>::G), ChannelLanes8(c, &TColour<C>::B)};
 }
 
-// The colour channels of eight pixels of format F in 32-bit lanes, in the scale of C.
-template <class F, class C>
+// The colour channels of eight RGBA8 or RGB8 pixels in 32-bit lanes.
+template <class F>
 ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
-  if constexpr (std::is_same_v<F, TRGBA8Format> && std::is_same_v<C, TChannel8>) {
-    return ColourChannels8(Load32Bytes(p));
-  } else if constexpr (std::is_same_v<F, TRGB8Format> && std::is_same_v<C, TChannel8>) {
-    return ColourChannels8(LoadRGB8x8(p));
-  } else {
-    TColour<C> c[8];
-    for (int k = 0; k < 8; ++k) c[k] = Convert<C>(Load<F>(p[k]));
-    return ColourLanes8(c);
-  }
+  static_assert(std::is_same_v<F, TRGBA8Format> || std::is_same_v<F, TRGB8Format>);
+  if constexpr (std::is_same_v<F, TRGBA8Format>) return ColourChannels8(Load32Bytes(p));
+  else return ColourChannels8(LoadRGB8x8(p));
 }
 
 // Eight source pixels as RGBA8, narrowed through Channel16To8 if they are 16-bit.
@@ -286,41 +270,171 @@ ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
   else return NarrowPixels16To8(p);
 }
 
-// Eight source pixels under way: their colour channels in the scale of C and, onto 8-bit
-// destinations, the pixels as RGBA8 (SourcePixels8), narrowed once for both uses.
+// Eight source pixels under way onto 8-bit destinations: their colour channels and the pixels
+// as RGBA8 (SourcePixels8), narrowed once for both uses.
 struct TSourceBlock8 {
   TColours8 Colours;
   __m256i Pixels;
 };
 
-// Loads eight source pixels; false if all eight have alpha 0 in the scale of C, which leaves
-// their pixels alone.
-template <class S, class C>
+// Loads eight source pixels; false if all eight have alpha 0 once narrowed to 8 bits, which
+// leaves their pixels alone.
+template <class S>
 ZTK_AVX2_INLINE bool LoadVisibleSources8(const typename S::Pixel* p, TSourceBlock8& block) {
-  if constexpr (std::is_same_v<C, TChannel8>) {
-    block.Pixels = SourcePixels8<S>(p);
-    if (_mm256_testz_si256(block.Pixels, _mm256_set1_epi32(int(0xFF000000)))) return false;
-    block.Colours = ColourChannels8(block.Pixels);
-    return true;
+  block.Pixels = SourcePixels8<S>(p);
+  if (_mm256_testz_si256(block.Pixels, _mm256_set1_epi32(int(0xFF000000)))) return false;
+  block.Colours = ColourChannels8(block.Pixels);
+  return true;
+}
+
+// Eight 16-bit pixels with their channels in 32-bit lanes (alpha Full for formats without one).
+// Lane k holds the pixel HSL16Pixel[k]: the order in which two in-lane shuffles leave the pixels
+// of two registers, kept through the whole computation and undone when the pixels are stored.
+struct TPixels16x8 {
+  TColours8 Colours;
+  __m256i A;
+};
+
+inline constexpr int HSL16Pixel[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+template <class F>
+ZTK_AVX2_INLINE TPixels16x8 LoadPixels16x8(const typename F::Pixel* p) {
+  if constexpr (std::is_same_v<F, TRGBA16Format>) {
+    // Each pixel is the 32-bit words B | G << 16 and R | A << 16.
+    const __m256 first = _mm256_castsi256_ps(Load32Bytes(p)), second = _mm256_castsi256_ps(Load32Bytes(p + 4));
+    const __m256i bg = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i ra = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    return {{_mm256_and_si256(ra, low), _mm256_srli_epi32(bg, 16), _mm256_and_si256(bg, low)},
+            _mm256_srli_epi32(ra, 16)};
   } else {
-    TColour<C> f[8];
-    bool visible = false;
-    for (int k = 0; k < 8; ++k) {
-      f[k] = Convert<C>(Load<S>(p[k]));
-      visible |= f[k].A != 0;
-    }
-    block.Colours = ColourLanes8(f);
-    return visible;
+    TColour<TChannel16> c[8];
+    for (int k = 0; k < 8; ++k) c[k] = Load<F>(p[HSL16Pixel[k]]);
+    return {ColourLanes8(c), ChannelLanes8(c, &TColour<TChannel16>::A)};
   }
 }
 
-// The channels of eight 16-bit pixels of format F in 32-bit lanes, alpha Full without alpha.
 template <class F>
-ZTK_AVX2_INLINE TColours8 Channels16(const typename F::Pixel* p, __m256i& alpha) {
-  TColour<TChannel16> c[8];
-  for (int k = 0; k < 8; ++k) c[k] = Load<F>(p[k]);
-  alpha = ChannelLanes8(c, &TColour<TChannel16>::A);
-  return ColourLanes8(c);
+ZTK_AVX2_INLINE void StorePixels16x8(typename F::Pixel* p, const TPixels16x8& v) {
+  if constexpr (std::is_same_v<F, TRGBA16Format>) {
+    const __m256i bg = _mm256_or_si256(v.Colours.B, _mm256_slli_epi32(v.Colours.G, 16));
+    const __m256i ra = _mm256_or_si256(v.Colours.R, _mm256_slli_epi32(v.A, 16));
+    Store32Bytes(p, _mm256_unpacklo_epi32(bg, ra));
+    Store32Bytes(p + 4, _mm256_unpackhi_epi32(bg, ra));
+  } else {
+    alignas(32) int32_t r[8], g[8], b[8];
+    Store32Bytes(r, v.Colours.R), Store32Bytes(g, v.Colours.G), Store32Bytes(b, v.Colours.B);
+    for (int k = 0; k < 8; ++k) {
+      typename F::Pixel& px = p[HSL16Pixel[k]];
+      px.B = uint16_t(b[k]), px.G = uint16_t(g[k]), px.R = uint16_t(r[k]);
+    }
+  }
+}
+
+// Eight HSL colours of 16-bit channels in single lanes, each component as the scalar code
+// stores it.
+struct THSL16 {
+  __m256 H, S, L;
+};
+
+// ToHSL of eight colours of 16-bit channels (any 16-bit value), bit for bit, in single lanes.
+// The scaled channels are multiples of 2^-15 below 2, so their sums and differences, and those
+// with 2, are exact, and each quotient the scalar code rounds to a single is the single quotient
+// of two integers: D / (max + min) or D / (2^16 − max − min) for the saturation, with D the
+// extent, and for the hue (G − B) / D, or for a green or blue maximum (B − R + 2·D) / D and
+// (R − G + 4·D) / D. The scalar code rounds those sums in double precision before it rounds them
+// to singles, but a quotient of integers below 2^17 that is not halfway between two singles lies
+// at least 2^-41 from that point, far beyond the double roundings' 2^-51.
+ZTK_AVX2_INLINE THSL16 ToHSL16(const TColours8& c) {
+  const __m256i max = LargestChannel8(c), min = SmallestChannel8(c);
+  const __m256i extent = _mm256_sub_epi32(max, min), sum = _mm256_add_epi32(max, min);
+  const __m256 l = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(1.0f / 65536));
+  const __m256i dark = _mm256_cmpgt_epi32(_mm256_set1_epi32(32768), sum);
+  const __m256i divisor = _mm256_blendv_epi8(_mm256_sub_epi32(_mm256_set1_epi32(65536), sum), sum, dark);
+  const __m256 d = _mm256_cvtepi32_ps(extent);
+  const __m256 s = _mm256_div_ps(d, _mm256_cvtepi32_ps(divisor));
+  const __m256i redMax = _mm256_cmpeq_epi32(c.R, max), greenMax = _mm256_cmpeq_epi32(c.G, max);
+  const __m256i twice = _mm256_add_epi32(extent, extent);
+  const __m256i greenSector = _mm256_add_epi32(_mm256_sub_epi32(c.B, c.R), twice);
+  const __m256i blueSector = _mm256_add_epi32(_mm256_sub_epi32(c.R, c.G), _mm256_add_epi32(twice, twice));
+  const __m256i position = _mm256_blendv_epi8(_mm256_blendv_epi8(blueSector, greenSector, greenMax),
+                                              _mm256_sub_epi32(c.G, c.B), redMax);
+  __m256 h = _mm256_div_ps(_mm256_div_ps(_mm256_cvtepi32_ps(position), d), _mm256_set1_ps(6));
+  h = _mm256_blendv_ps(h, _mm256_add_ps(h, _mm256_set1_ps(1)), _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ));
+  // Greys have hue and saturation 0; their lanes above divided by zero.
+  const __m256 colour = _mm256_castsi256_ps(_mm256_xor_si256(_mm256_cmpeq_epi32(extent, _mm256_setzero_si256()),
+                                                             _mm256_set1_epi32(-1)));
+  return {_mm256_and_ps(colour, h), _mm256_and_ps(colour, s), l};
+}
+
+// The HSL colours whose conversion back BlendHSL gives for eight 16-bit source colours f onto
+// eight destination colours b; the components not taken are never computed.
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE THSL16 ExchangedHSL16(const TColours8& f, const TColours8& b) {
+  return ExchangeComponents<Mode>(ToHSL16(f), ToHSL16(b));
+}
+
+
+// The singles just above 1/6 and 2/3: for a single t, the scalar tests t·6 < 1 and t·3 < 2
+// (exact products in double precision) are t < these.
+inline constexpr float HSLSixthAbove = 0x1.555556p-3f;
+inline constexpr float HSLTwoThirdsAbove = 0x1.555556p-1f;
+
+// t − Floor(t) for a single t, rounded to a single as the scalar code rounds the exact difference.
+ZTK_AVX2_INLINE __m256 Wrapped(__m256 t) { return _mm256_sub_ps(t, _mm256_floor_ps(t)); }
+
+// The slope p + (q − p)·x·6 of the conversion back for the wrapped hue positions t, with x = t
+// below 1/6 and 2/3 − t above. It rounds in double precision before its rounding to a single, and
+// is computed in double lanes from pd = p and qp = q − p.
+ZTK_AVX2_INLINE __m256 Slope16(__m256 t, TDouble8 pd, TDouble8 qp) {
+  const TDouble8 td = ToDouble(t);
+  const TDouble8 x = Select(Less(td, Splat(1.0 / 6)), td, Splat(HSLTwoThirds) - td);
+  return ToSingles(pd + qp * x * Splat(6));
+}
+
+// The lanes whose hue position t lies on a slope: below 1/6, or from 1/2 to below 2/3.
+ZTK_AVX2_INLINE __m256 OnSlope16(__m256 t) {
+  const __m256 rising = _mm256_cmp_ps(t, _mm256_set1_ps(HSLSixthAbove), _CMP_LT_OQ);
+  const __m256 falling = _mm256_andnot_ps(_mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ),
+                                          _mm256_cmp_ps(t, _mm256_set1_ps(HSLTwoThirdsAbove), _CMP_LT_OQ));
+  return _mm256_or_ps(rising, falling);
+}
+
+// One channel of FromHSL16 in the scale 0..32768 for the wrapped hue positions t: the slope in
+// the lanes of onSlope, else q below 1/2 and p from there on; then RoundChannel. These steps
+// round once to a single in either precision (their exact results need no more than a double's
+// digits, the scaling by 32768 none), and run in single lanes.
+ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 slope, __m256 onSlope, __m256 p, __m256 q) {
+  const __m256 level = _mm256_blendv_ps(p, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
+  const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(_mm256_blendv_ps(level, slope, onSlope), full);
+  const __m256 rounded = _mm256_round_ps(_mm256_min_ps(scaled, full), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
+}
+
+// FromHSL of eight colours of 16-bit channels, bit for bit. q and the hue positions of red and
+// blue, H ± 1/3, round in double precision first and are computed in double lanes; p = 2·L − q
+// and q − p are exact in double precision (q lies between L and a few times 2^16). A grey needs
+// no case of its own: with S = 0, q = p = L and every channel is L, as the scalar grey is.
+// The three positions lie a third of a turn apart, so one of them is on a slope; only where the
+// roundings of the positions put none or two there are three slopes computed.
+ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl) {
+  const TDouble8 l = ToDouble(hsl.L), s = ToDouble(hsl.S);
+  const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
+  const __m256 q = ToSingles(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+  const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
+  const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
+  const TDouble8 h = ToDouble(hsl.H), third = Splat(HSLOneThird);
+  const __m256 tR = Wrapped(ToSingles(h + third)), tG = Wrapped(hsl.H), tB = Wrapped(ToSingles(h - third));
+  const __m256 onR = OnSlope16(tR), onG = OnSlope16(tG), onB = OnSlope16(tB);
+  const __m256i slopes = _mm256_add_epi32(_mm256_add_epi32(_mm256_castps_si256(onR), _mm256_castps_si256(onG)),
+                                          _mm256_castps_si256(onB));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(slopes, _mm256_set1_epi32(-1))) == -1) {
+    const __m256 slope = Slope16(_mm256_blendv_ps(_mm256_blendv_ps(tB, tG, onG), tR, onR), pd, qp);
+    return {HueChannel16(tR, slope, onR, p, q), HueChannel16(tG, slope, onG, p, q),
+            HueChannel16(tB, slope, onB, p, q)};
+  }
+  return {HueChannel16(tR, Slope16(tR, pd, qp), onR, p, q), HueChannel16(tG, Slope16(tG, pd, qp), onG, p, q),
+          HueChannel16(tB, Slope16(tB, pd, qp), onB, p, q)};
 }
 
 // Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
@@ -331,58 +445,46 @@ ZTK_AVX2_INLINE __m256i Mix16x32(__m256i x, __m256i y, __m256i w) {
   return _mm256_srli_epi32(lerp, 15);
 }
 
-// THSLKernel from eight RGBA16 sources onto eight 16-bit pixels whose converted colours are c,
-// with every channel and the master alpha m in range (at most 32768), where the kernel's 64-bit
-// arithmetic fits 32-bit lanes. As onto RGBA8, the cases of HSLOver become selects, but with the
-// full scale a power of two WeightOver's general formulas give its opaque case (weight ca, alpha
-// 32768) and the alpha ca over a transparent destination. Their quotient, below 2^16 and at
-// least 2^-15 from the next integer, is exact in double precision.
-template <class D>
-ZTK_AVX2_INLINE void HSLOver16(const TColorRGBA16* src, typename D::Pixel* dst, const TColours8& c, int32_t m) {
+// One channel of HSLOver16: the destination's mixed towards the colour's with the weights w, the
+// source's in the lanes of taken, the destination's in those of kept.
+ZTK_AVX2_INLINE __m256i OverChannel16(__m256i source, __m256i dest, __m256i colour, __m256i w, __m256i taken,
+                                      __m256i kept) {
+  return _mm256_blendv_epi8(_mm256_blendv_epi8(Mix16x32(dest, colour, w), source, taken), dest, kept);
+}
+
+// THSLKernel from eight RGBA16 sources f onto eight 16-bit pixels b whose converted colours are
+// c, with every channel and the master alpha m in range (at most 32768), where the kernel's
+// 64-bit arithmetic fits 32-bit lanes. As onto RGBA8, the cases of HSLOver become selects, but
+// with the full scale a power of two WeightOver's general formulas give its opaque case (weight
+// ca, alpha 32768) and the alpha ca over a transparent destination. Their quotient, below 2^16
+// and at least 2^-15 from the next integer, is exact in double precision; eight opaque
+// destinations, the common case, need none.
+template <class D, class TM>
+ZTK_AVX2_INLINE TPixels16x8 HSLOver16(const TPixels16x8& f, const TPixels16x8& b, const TColours8& c, TM m) {
   const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(32768);
-  __m256i sa, da;
-  const TColours8 f = Channels16<TRGBA16Format>(src, sa);
-  const TColours8 b = Channels16<D>(dst, da);
-  const __m256i ca = _mm256_srli_epi32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)), 15);
-  __m256i w = ca, alpha = da, taken = zero;
-  if constexpr (D::HasAlpha) {
+  const __m256i ca = m == 32768 ? f.A : _mm256_srli_epi32(_mm256_mullo_epi32(f.A, _mm256_set1_epi32(int32_t(m))), 15);
+  __m256i w = ca, alpha = b.A, taken = zero;
+  if (D::HasAlpha && _mm256_movemask_epi8(_mm256_cmpeq_epi32(b.A, full)) != -1) {
+    const __m256i da = b.A;
     alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, da), ca), 15));
     const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, ca), da), 15);
     const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
     const TDouble8 quotient = ToDouble(_mm256_slli_epi32(ca, 15)) / ToDouble(den);
-    const __m256i weight = _mm256_set_m128i(_mm256_cvttpd_epi32(quotient.Hi), _mm256_cvttpd_epi32(quotient.Lo));
-    w = _mm256_min_epi32(weight, full);
+    w = _mm256_min_epi32(ToInt(quotient), full);
     taken = _mm256_cmpeq_epi32(da, zero);
   }
-  const __m256i kept = _mm256_cmpeq_epi32(sa, zero);
-  alignas(32) int32_t out[4][8];
-  const __m256i mixR = _mm256_blendv_epi8(Mix16x32(b.R, c.R, w), f.R, taken);
-  const __m256i mixG = _mm256_blendv_epi8(Mix16x32(b.G, c.G, w), f.G, taken);
-  const __m256i mixB = _mm256_blendv_epi8(Mix16x32(b.B, c.B, w), f.B, taken);
-  Store32Bytes(out[0], _mm256_blendv_epi8(mixB, b.B, kept));
-  Store32Bytes(out[1], _mm256_blendv_epi8(mixG, b.G, kept));
-  Store32Bytes(out[2], _mm256_blendv_epi8(mixR, b.R, kept));
-  Store32Bytes(out[3], _mm256_blendv_epi8(alpha, da, kept));
-  for (int k = 0; k < 8; ++k) {
-    dst[k].B = uint16_t(out[0][k]), dst[k].G = uint16_t(out[1][k]), dst[k].R = uint16_t(out[2][k]);
-    if constexpr (D::HasAlpha) dst[k].A = uint16_t(out[3][k]);
-  }
+  const __m256i kept = _mm256_cmpeq_epi32(f.A, zero);
+  return {{OverChannel16(f.Colours.R, b.Colours.R, c.R, w, taken, kept),
+           OverChannel16(f.Colours.G, b.Colours.G, c.G, w, taken, kept),
+           OverChannel16(f.Colours.B, b.Colours.B, c.B, w, taken, kept)},
+          _mm256_blendv_epi8(alpha, b.A, kept)};
 }
 
-// Some channel of eight RGBA16 sources or their 16-bit destinations lies above 32768.
-template <class D>
-ZTK_AVX2_INLINE bool OutOfRange16x8(const TColorRGBA16* src, const typename D::Pixel* dst) {
-  const __m256i full = _mm256_set1_epi16(short(32768));
-  __m256i excess =
-      _mm256_or_si256(_mm256_subs_epu16(Load32Bytes(src), full), _mm256_subs_epu16(Load32Bytes(src + 4), full));
-  if constexpr (D::HasAlpha) {
-    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
-    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst + 4), full));
-  } else {
-    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const uint8_t*>(dst) + 32));
-    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
-    excess = _mm256_or_si256(excess, _mm256_subs_epu16(_mm256_castsi128_si256(tail), full));
-  }
+// Some channel of eight source or destination pixels lies above 32768.
+ZTK_AVX2_INLINE bool OutOfRange16x8(const TPixels16x8& f, const TPixels16x8& b) {
+  const __m256i source = _mm256_max_epu32(_mm256_max_epu32(f.Colours.R, f.Colours.G), _mm256_max_epu32(f.Colours.B, f.A));
+  const __m256i dest = _mm256_max_epu32(_mm256_max_epu32(b.Colours.R, b.Colours.G), _mm256_max_epu32(b.Colours.B, b.A));
+  const __m256i excess = _mm256_cmpgt_epi32(_mm256_max_epu32(source, dest), _mm256_set1_epi32(32768));
   return !_mm256_testz_si256(excess, excess);
 }
 
@@ -395,83 +497,105 @@ ZTK_AVX2_INLINE void ApplyWithColours(const typename K::Source::Pixel& f, typena
   K::ApplyWith(f, b, m, [&](const auto&, const TColour<C>&) { return TColour<C>{c[2][k], c[1][k], c[0][k], C::Full}; });
 }
 
-// The kernel onto eight 16-bit pixels whose converted colours are c: vectors when every channel
-// is in range; damaged pixels and master alphas above 32768 need the scalar kernel's 64-bit
-// arithmetic.
+// The kernel onto eight 16-bit pixels b from the sources f, whose converted colours are c:
+// vectors when every channel is in range; damaged pixels and master alphas above 32768 need the
+// scalar kernel's 64-bit arithmetic.
 template <class K, class TM>
 ZTK_AVX2_INLINE void FinishHSL16(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                 const TColours8& c, TM m) {
+                                 const TPixels16x8& f, const TPixels16x8& b, const TColours8& c, TM m) {
   using D = typename K::Dest;
-  if (m <= 32768 && !OutOfRange16x8<D>(src, dst)) {
-    HSLOver16<D>(src, dst, c, int32_t(m));
+  if (m <= 32768 && !OutOfRange16x8(f, b)) {
+    StorePixels16x8<D>(dst, HSLOver16<D>(f, b, c, m));
   } else {
     alignas(32) int32_t colours[3][8];
     Store32Bytes(colours[0], c.R), Store32Bytes(colours[1], c.G), Store32Bytes(colours[2], c.B);
-    for (int k = 0; k < 8; ++k) ApplyWithColours<K>(src[k], dst[k], m, colours, k);
+    for (int k = 0; k < 8; ++k) ApplyWithColours<K>(src[HSL16Pixel[k]], dst[HSL16Pixel[k]], m, colours, k);
   }
 }
 
-// The kernel onto eight 8-bit pixels from eight sources s (as RGBA8) whose converted colours are
-// c, leaving the lanes of kept (all bits set) as they are.
+// Eight RGBA8 or RGB8 pixels, in 32-bit lanes.
+template <class D>
+ZTK_AVX2_INLINE __m256i LoadPixels8(const typename D::Pixel* p) {
+  static_assert(std::is_same_v<D, TRGBA8Format> || std::is_same_v<D, TRGB8Format>);
+  if constexpr (D::HasAlpha) return Load32Bytes(p);
+  else return LoadRGB8x8(p);
+}
+
+// The kernel onto eight 8-bit pixels d from eight sources s (as RGBA8) whose converted colours
+// are c.
 template <class D, class TM>
-ZTK_AVX2_INLINE void FinishHSL8(__m256i s, typename D::Pixel* dst, const TColours8& c, TM m, __m256i kept) {
-  if constexpr (D::HasAlpha) {
-    const __m256i d = Load32Bytes(dst);
-    Store32Bytes(dst, _mm256_blendv_epi8(HSLOverRGBA8(s, d, c, m), d, kept));
-  } else {
-    HSLColourRGB8(s, dst, c, m, kept);
-  }
+ZTK_AVX2_INLINE __m256i HSLPixels8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  if constexpr (D::HasAlpha) return HSLOverRGBA8(s, d, c, m);
+  else return HSLColourRGB8(s, d, c, m);
 }
 
-// The pixels of a run onto 8-bit channels whose colours need the exact conversion, gathered from
-// the blocks and converted in double lanes eight at a time.
+// Lane orders for eight lanes of which those in a mask (lane k in bit k) come first.
+inline constexpr auto HSLLanesFirst = [] {
+  std::array<uint64_t, 256> orders{};
+  for (uint32_t mask = 0; mask < 256; ++mask) {
+    int n = 0;
+    for (int k = 0; k < 8; ++k)
+      if (mask & (1u << k)) orders[mask] |= uint64_t(k) << (8 * n++);
+  }
+  return orders;
+}();
+
+// The pixels of a run onto 8-bit channels whose colours need the exact conversion: their places,
+// their sources (as RGBA8) and their destinations as they were. The blocks store every pixel
+// with its single-precision colour; groups of eight of these are converted in double lanes and
+// stored over them.
 template <class K>
 class TExactHSLPixels8 {
 public:
   using S = typename K::Source;
   using D = typename K::Dest;
 
-  // Adds the pixels at + k for the lanes k in lanes (lane k in bit k).
+  // Adds the pixels at + k, with the sources s and destinations d of the block, for the lanes k
+  // in lanes (lane k in bit k), and converts a group of eight once there is one.
   template <class TM>
-  ZTK_AVX2_INLINE void Add(const typename S::Pixel* src, typename D::Pixel* dst, uint32_t at, int lanes, TM m) {
-    for (; lanes != 0; lanes &= lanes - 1) {
-      FAt[FCount++] = at + uint32_t(__builtin_ctz(unsigned(lanes)));
-      if (FCount == 8) Finish(src, dst, m);
-    }
-  }
-
-  // The kernel on the pixels gathered, with their exact colours; spare lanes repeat the first.
-  template <class TM>
-  ZTK_AVX2_INLINE void Finish(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
-    if (FCount == 0) return;
-    alignas(32) int32_t f[3][8], b[3][8];
-    for (int k = 0; k < 8; ++k) {
-      const uint32_t at = FAt[k < FCount ? k : 0];
-      const TColour<TChannel8> source = Convert<TChannel8>(Load<S>(src[at])), dest = Load<D>(dst[at]);
-      f[0][k] = source.R, f[1][k] = source.G, f[2][k] = source.B;
-      b[0][k] = dest.R, b[1][k] = dest.G, b[2][k] = dest.B;
-    }
-    const TColours8 source{Load32Bytes(f[0]), Load32Bytes(f[1]), Load32Bytes(f[2])};
-    const TColours8 dest{Load32Bytes(b[0]), Load32Bytes(b[1]), Load32Bytes(b[2])};
-    const TColours8 c = FromHSL8(ExchangedHSL8<TChannel8, K::Mode>(source, dest), TChannel8::Full);
-    alignas(32) int32_t colours[3][8];
-    Store32Bytes(colours[0], c.R), Store32Bytes(colours[1], c.G), Store32Bytes(colours[2], c.B);
-    for (int k = 0; k < FCount; ++k) ApplyWithColours<K>(src[FAt[k]], dst[FAt[k]], m, colours, k);
-    FCount = 0;
+  ZTK_AVX2_INLINE void Add(typename D::Pixel* dst, uint32_t at, int lanes, __m256i s, __m256i d, TM m) {
+    const __m256i order = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&HSLLanesFirst[lanes])));
+    const __m256i places = _mm256_add_epi32(_mm256_set1_epi32(int32_t(at)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    Store32Bytes(FAt + FCount, _mm256_permutevar8x32_epi32(places, order));
+    Store32Bytes(FSource + FCount, _mm256_permutevar8x32_epi32(s, order));
+    Store32Bytes(FDest + FCount, _mm256_permutevar8x32_epi32(d, order));
+    FCount += uint32_t(__builtin_popcount(unsigned(lanes)));
+    if (FCount < 8) return;
+    Finish(dst, m, 8);
+    FCount -= 8;
+    Store32Bytes(FAt, Load32Bytes(FAt + 8));
+    Store32Bytes(FSource, Load32Bytes(FSource + 8));
+    Store32Bytes(FDest, Load32Bytes(FDest + 8));
   }
 
   // The pixels left at the end of a run: a single one (the common case in short runs, such as
-  // the rows of a tile) costs less with the scalar kernel than a conversion in double lanes.
+  // the rows of a tile) costs less with the scalar kernel, from its destination as it was.
   template <class TM>
   ZTK_AVX2_INLINE void FinishRun(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
-    if (FCount != 1) return Finish(src, dst, m);
-    K::Apply(src[FAt[0]], dst[FAt[0]], m);
+    if (FCount == 1) {
+      typename D::Pixel& b = dst[FAt[0]];
+      std::memcpy(&b, &FDest[0], sizeof b);
+      K::Apply(src[FAt[0]], b, m);
+    } else if (FCount > 1) {
+      Finish(dst, m, FCount);
+    }
     FCount = 0;
   }
 
 private:
-  uint32_t FAt[8];
-  int FCount = 0;
+  // The kernel on the first count pixels gathered, with their exact colours.
+  template <class TM>
+  ZTK_AVX2_INLINE void Finish(typename D::Pixel* dst, TM m, uint32_t count) {
+    const __m256i s = Load32Bytes(FSource), d = Load32Bytes(FDest);
+    const TColours8 c = FromHSL8(ExchangedHSL8<K::Mode>(ColourChannels8(s), ColourChannels8(d)), TChannel8::Full);
+    alignas(32) uint32_t pixels[8];
+    Store32Bytes(pixels, HSLPixels8<D>(s, d, c, m));
+    for (uint32_t k = 0; k < count; ++k) std::memcpy(&dst[FAt[k]], &pixels[k], sizeof(typename D::Pixel));
+  }
+
+  // Room for a group and the pixels of the block that completed it.
+  alignas(32) uint32_t FAt[16] = {}, FSource[16] = {}, FDest[16] = {};
+  uint32_t FCount = 0;
 };
 
 // The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
@@ -480,20 +604,24 @@ private:
 template <class K, class TM>
 [[gnu::target("avx2")]] void HSLRun16AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                          uint32_t count, TM m) {
-  using C = typename K::Dest::Channels;
+  using S = typename K::Source;
+  using D = typename K::Dest;
+  static_assert(std::is_same_v<S, TRGBA16Format>);
   bool pending = false;
   uint32_t at = 0;
-  TSourceBlock8 next;
-  // Set before its first use (pending); the value is only for the compiler, which cannot see that.
-  THSL8 hsl{};
+  // Set before their first use (pending); the values are only for the compiler, which cannot see that.
+  TPixels16x8 f{}, b{};
+  THSL16 hsl{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    if (!LoadVisibleSources8<typename K::Source, C>(src + i, next)) continue;
-    const THSL8 nextHSL = ExchangedHSL8<C, K::Mode>(next.Colours, LoadColours8<typename K::Dest, C>(dst + i));
-    if (pending) FinishHSL16<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
-    pending = true, at = i, hsl = nextHSL;
+    const TPixels16x8 nextF = LoadPixels16x8<S>(src + i);
+    if (_mm256_testz_si256(nextF.A, nextF.A)) continue;
+    const TPixels16x8 nextB = LoadPixels16x8<D>(dst + i);
+    const THSL16 nextHSL = ExchangedHSL16<K::Mode>(nextF.Colours, nextB.Colours);
+    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
+    pending = true, at = i, f = nextF, b = nextB, hsl = nextHSL;
   }
-  if (pending) FinishHSL16<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
+  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 
@@ -508,13 +636,16 @@ template <class K, class TM>
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     TSourceBlock8 source;
-    if (!LoadVisibleSources8<typename K::Source, TChannel8>(src + i, source)) continue;
+    if (!LoadVisibleSources8<typename K::Source>(src + i, source)) continue;
     TColours8 c;
-    const TColours8 b = LoadColours8<D, TChannel8>(dst + i);
-    int nearTies = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
-    if (nearTies != 0) nearTies = ResolveGreys8<K::Mode>(source.Colours, b, nearTies, c);
-    FinishHSL8<D>(source.Pixels, dst + i, c, m, LaneMask8(nearTies));
-    if (nearTies != 0) exact.Add(src, dst, i, nearTies, m);
+    const __m256i d = LoadPixels8<D>(dst + i);
+    const TColours8 b = ColourChannels8(d);
+    const int near = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
+    const int nearTies = ResolveGreys8<K::Mode>(source.Colours, b, near, c);
+    const __m256i pixels = HSLPixels8<D>(source.Pixels, d, c, m);
+    if constexpr (D::HasAlpha) Store32Bytes(dst + i, pixels);
+    else StoreRGB8x8(dst + i, pixels);
+    if (nearTies != 0) exact.Add(dst, i, nearTies, source.Pixels, d, m);
   }
   exact.FinishRun(src, dst, m);
   CombineRun<K>(src + i, dst + i, count - i, m);

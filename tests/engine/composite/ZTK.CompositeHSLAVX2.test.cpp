@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -126,7 +129,7 @@ TEST(CompositeHSL, LineRunsEqualTheScalarKernelOnEdgeAndRandomColours) {
   alignas(32) int32_t backR[8], backG[8], backB[8];
   for (uint32_t i = 0; i < 65536; i += 8) {
     for (uint32_t k = 0; k < 8; ++k) r[k] = int32_t(red), g[k] = int32_t((i + k) >> 8), b[k] = int32_t((i + k) & 255);
-    const THSL8 hsl = ToHSL8<TChannel8>({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
+    const THSL8 hsl = ToHSL8({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
     _mm256_store_pd(h, hsl.H.Lo), _mm256_store_pd(h + 4, hsl.H.Hi);
     _mm256_store_pd(s, hsl.S.Lo), _mm256_store_pd(s + 4, hsl.S.Hi);
     _mm256_store_pd(l, hsl.L.Lo), _mm256_store_pd(l + 4, hsl.L.Hi);
@@ -150,3 +153,188 @@ TEST(CompositeHSL, EveryEightBitColourConvertsAsTheScalarCode) {
 }
 
 }  // namespace
+
+// Sixteen-bit channels convert in single lanes (see ToHSL16 and FromHSL16): both ways bit for bit.
+namespace CompositeHSL16Tests {
+
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
+// Eight colours and eight HSL colours in and out of lanes.
+using TColours16 = std::array<TColorRGB16, 8>;
+using THSLColours = std::array<TColorHSL, 8>;
+
+[[gnu::target("avx2")]] TColours8 Lanes(const TColours16& c) {
+  alignas(32) int32_t r[8], g[8], b[8];
+  for (int k = 0; k < 8; ++k) r[k] = c[k].R, g[k] = c[k].G, b[k] = c[k].B;
+  return {Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)};
+}
+
+[[gnu::target("avx2")]] TColours16 Colours(const TColours8& lanes) {
+  alignas(32) int32_t r[8], g[8], b[8];
+  Store32Bytes(r, lanes.R), Store32Bytes(g, lanes.G), Store32Bytes(b, lanes.B);
+  TColours16 c;
+  for (int k = 0; k < 8; ++k) c[k] = {uint16_t(b[k]), uint16_t(g[k]), uint16_t(r[k])};
+  return c;
+}
+
+[[gnu::target("avx2")]] THSL16 Lanes(const THSLColours& hsl) {
+  alignas(32) float h[8], s[8], l[8];
+  for (int k = 0; k < 8; ++k) h[k] = hsl[k].H, s[k] = hsl[k].S, l[k] = hsl[k].L;
+  return {_mm256_load_ps(h), _mm256_load_ps(s), _mm256_load_ps(l)};
+}
+
+[[gnu::target("avx2")]] THSLColours Colours(const THSL16& lanes) {
+  alignas(32) float h[8], s[8], l[8];
+  _mm256_store_ps(h, lanes.H), _mm256_store_ps(s, lanes.S), _mm256_store_ps(l, lanes.L);
+  THSLColours hsl;
+  for (int k = 0; k < 8; ++k) hsl[k] = {h[k], s[k], l[k]};
+  return hsl;
+}
+
+// Eight HSL colours back to 16-bit channels, against HSLToRGB16.
+[[gnu::target("avx2")]] void ExpectConversionsBackOfEightColours(const THSLColours& hsl) {
+  const TColours16 back = Colours(FromHSL16(Lanes(hsl)));
+  for (int k = 0; k < 8; ++k) {
+    const TColorRGB16 expected = HSLToRGB16(hsl[k]);
+    ASSERT_TRUE(back[k] == expected) << std::hexfloat << hsl[k].H << " " << hsl[k].S << " " << hsl[k].L
+                                     << std::defaultfloat << ": " << back[k].R << "," << back[k].G << ","
+                                     << back[k].B << " for " << expected.R << "," << expected.G << "," << expected.B;
+  }
+}
+
+// Eight colours of 16-bit channels (any 16-bit value) to HSL against RGB16ToHSL, and those back.
+[[gnu::target("avx2")]] void ExpectConversionsOfEightColours(const TColours16& colours) {
+  const THSLColours hsl = Colours(ToHSL16(Lanes(colours)));
+  THSLColours expected;
+  for (int k = 0; k < 8; ++k) {
+    expected[k] = RGB16ToHSL(colours[k]);
+    const TColorRGB16& c = colours[k];
+    ASSERT_EQ(Bits(hsl[k].H), Bits(expected[k].H)) << c.R << " " << c.G << " " << c.B;
+    ASSERT_EQ(Bits(hsl[k].S), Bits(expected[k].S)) << c.R << " " << c.G << " " << c.B;
+    ASSERT_EQ(Bits(hsl[k].L), Bits(expected[k].L)) << c.R << " " << c.G << " " << c.B;
+  }
+  ExpectConversionsBackOfEightColours(expected);
+}
+
+// Every colour of edge values (greys, ties of the largest and the smallest channel, damaged
+// channels), then random colours, an eighth of them with any 16-bit value.
+TEST(CompositeHSL16, ColoursConvertBothWaysAsTheScalarCode) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+  const std::vector<uint16_t> edges = EdgeValues(32768);
+  std::vector<TColorRGB16> colours;
+  for (uint16_t r : edges)
+    for (uint16_t g : edges)
+      for (uint16_t b : edges) colours.push_back({b, g, r});
+  std::mt19937 random(5);
+  for (int i = 0; i < 1 << 19; ++i) {
+    const uint32_t range = i % 8 == 0 ? 65536 : 32769;
+    colours.push_back({uint16_t(random() % range), uint16_t(random() % range), uint16_t(random() % range)});
+  }
+  while (colours.size() % 8 != 0) colours.push_back({0, 0, 0});
+  for (std::size_t i = 0; i < colours.size(); i += 8) {
+    TColours16 eight;
+    std::copy_n(colours.begin() + std::ptrdiff_t(i), 8, eight.begin());
+    ASSERT_NO_FATAL_FAILURE(ExpectConversionsOfEightColours(eight));
+  }
+}
+
+// Any HSL colour of components in 0..1, not only those of 16-bit colours: hues on and next to
+// the sector ends, where the three hue positions may put two channels or none on a slope,
+// greys, the ends of saturation and lightness and the middle lightness.
+TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+  std::mt19937 random(9);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
+  const auto hue = [&] {
+    if (random() % 2) return unit(random);
+    float h = ends[random() % 6];
+    for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
+      h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
+    return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
+  };
+  const auto component = [&] {
+    const float special[] = {0.0f, 1.0f, 0.5f, std::nextafter(0.5f, 0.0f), std::nextafter(0.5f, 1.0f)};
+    return random() % 4 == 0 ? special[random() % 5] : unit(random);
+  };
+  for (int i = 0; i < 1 << 17; ++i) {
+    THSLColours eight;
+    for (TColorHSL& c : eight) c = {hue(), component(), component()};
+    ASSERT_NO_FATAL_FAILURE(ExpectConversionsBackOfEightColours(eight));
+  }
+}
+
+std::string BlockModeName(const ::testing::TestParamInfo<M>& info) {
+  const char* const names[] = {"Color", "Hue", "Saturation", "Luminance"};
+  return names[int(info.param) - int(M::Color)];
+}
+
+class CompositeHSLBlocks : public ::testing::TestWithParam<M> {};
+
+// The pixels of a block of eight: anything, greys, black and white, every source transparent,
+// opaque, or (16-bit only) damaged channels.
+void FillBlock(TChannels* block, int kind, uint16_t full, std::mt19937& random) {
+  for (int k = 0; k < 8; ++k) {
+    TChannels& px = block[k];
+    for (uint16_t& c : px) c = uint16_t(random() % (full + 1u));
+    switch (kind) {
+      case 1: px[1] = px[2] = px[0]; break;
+      case 2: px[0] = px[1] = px[2] = random() % 2 ? full : 0; break;
+      case 3: px[3] = 0; break;
+      case 4: px[3] = full; break;
+      case 5:
+        if (full == 32768) px[random() % 4] = uint16_t(32769 + random() % 32767);
+        break;
+      default: break;
+    }
+  }
+}
+
+// Every pair with HSL line routines, in long runs of blocks of each kind onto opaque
+// destinations (three blocks in four: the common case, which needs no division) and onto
+// destinations of random alpha, at full, partial, the least and no master alpha (and above
+// full scale for 16-bit sources): the line routine gives what the scalar kernel gives pixel by
+// pixel.
+TEST_P(CompositeHSLBlocks, LineRunsEqualTheScalarKernelOverEveryKindOfBlock) {
+  const TPair pairs[] = {{F::RGBA8, F::RGBA8},   {F::RGBA8, F::RGB8},   {F::RGBA16, F::RGBA16},
+                         {F::RGBA16, F::RGB16}, {F::RGBA16, F::RGBA8}, {F::RGBA16, F::RGB8}};
+  std::mt19937 random(13);
+  constexpr std::size_t Blocks = 4096, Count = Blocks * 8 + 5;
+  for (const TPair& pair : pairs) {
+    const uint16_t sFull = FullOf(pair.source), dFull = FullOf(pair.dest);
+    std::vector<TChannels> srcPixels(Count), dstPixels(Count);
+    for (std::size_t i = 0; i < Blocks; ++i) {
+      FillBlock(&srcPixels[i * 8], int(random() % 6), sFull, random);
+      FillBlock(&dstPixels[i * 8], int(random() % 6), dFull, random);
+      if (i % 4 != 0)
+        for (int k = 0; k < 8; ++k) dstPixels[i * 8 + k][3] = dFull;
+    }
+    // The five pixels after the last block, which the scalar kernel does.
+    for (std::size_t i = Blocks * 8; i < Count; ++i)
+      for (int c = 0; c < 4; ++c) {
+        srcPixels[i][c] = uint16_t(random() % (sFull + 1u));
+        dstPixels[i][c] = uint16_t(random() % (dFull + 1u));
+      }
+    const std::vector<uint8_t> src = Bytes(pair.source, srcPixels), dst = Bytes(pair.dest, dstPixels);
+    const int sSize = BytesPerPixel(pair.source), dSize = BytesPerPixel(pair.dest);
+    const TLineCombineEvent line = LineEntry(pair.source, pair.dest, GetParam());
+    const uint16_t masters[] = {sFull, uint16_t(sFull / 3), 1, 0, uint16_t(sFull == 255 ? 254 : 40000)};
+    for (const uint16_t master : masters) {
+      std::vector<uint8_t> byRun = dst, byPixel = dst;
+      line(src.data(), byRun.data(), uint32_t(Count), master, nullptr);
+      for (std::size_t i = 0; i < Count; ++i)
+        line(src.data() + i * sSize, byPixel.data() + i * dSize, 1, master, nullptr);
+      for (std::size_t i = 0; i < Count; ++i)
+        ASSERT_EQ(0, std::memcmp(&byRun[i * dSize], &byPixel[i * dSize], dSize))
+            << FormatName(pair.source) << " onto " << FormatName(pair.dest) << " master " << master << " pixel "
+            << i << " source " << srcPixels[i][2] << "," << srcPixels[i][1] << "," << srcPixels[i][0] << ","
+            << srcPixels[i][3] << " dest " << dstPixels[i][2] << "," << dstPixels[i][1] << "," << dstPixels[i][0]
+            << "," << dstPixels[i][3];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CompositeHSLBlocks, ::testing::Values(M::Color, M::Hue, M::Saturation, M::Luminance),
+                         BlockModeName);
+
+}  // namespace CompositeHSL16Tests
