@@ -277,7 +277,7 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
       << log.toStdString();
 }
 
-class TStartupBesideTest : public TStartupShutdownTest {
+class TStartupBesideThreads : public TStartupShutdownTest {
 protected:
   template <K Kind>
   void BuildWithBesideTask() {
@@ -289,7 +289,7 @@ protected:
   std::shared_ptr<TGate> gate = std::make_shared<TGate>();
 };
 
-TEST_F(TStartupBesideTest, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResultIsThereForWhoeverWaits) {
+TEST_F(TStartupBesideThreads, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResultIsThereForWhoeverWaits) {
   BuildWithBesideTask<K::PresetsInit>();
   const auto jobs = container.Resolve<TStartupJobs>();
   // The whole sequence runs, and the main window would show, while the task still waits.
@@ -307,7 +307,7 @@ TEST_F(TStartupBesideTest, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResultIsT
   EXPECT_EQ(journal->Events.back(), "executed PresetsInit");
 }
 
-TEST_F(TStartupBesideTest, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheTools) {
+TEST_F(TStartupBesideThreads, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheTools) {
   BuildWithBesideTask<K::FontsInit>();
   const auto jobs = container.Resolve<TStartupJobs>();
   std::vector<bool> runningWhenPreInitAnnounced;
@@ -332,7 +332,7 @@ TEST_F(TStartupBesideTest, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAn
   EXPECT_EQ(gate->Made, 42);
 }
 
-TEST_F(TStartupBesideTest, AFailureThatEscapesABesideTaskIsReportedOnTheMainThreadAndAsksToClose) {
+TEST_F(TStartupBesideThreads, AFailureThatEscapesABesideTaskIsReportedOnTheMainThreadAndAsksToClose) {
   gate->Fail = true;
   BuildWithBesideTask<K::PresetsInit>();
   container.Resolve<IStartupShutdown>()->Startup();
@@ -342,7 +342,7 @@ TEST_F(TStartupBesideTest, AFailureThatEscapesABesideTaskIsReportedOnTheMainThre
   EXPECT_EQ(std::count(journal->Events.begin(), journal->Events.end(), "executed PresetsInit"), 0);
 }
 
-TEST_F(TStartupBesideTest, ShutdownWaitsForABesideTaskStillRunning) {
+TEST_F(TStartupBesideThreads, ShutdownWaitsForABesideTaskStillRunning) {
   BuildWithBesideTask<K::PresetsInit>();
   container.Resolve<IStartupShutdown>()->Startup();
   const size_t started = journal->Events.size();
