@@ -71,6 +71,9 @@ struct TScratchTrim {
     if (Scratch.Cache.size() * sizeof(TSourcePos) > KeptScratchBytes) {
       Scratch.Cache = {};
     }
+    if (Scratch.Gathered.size() > KeptScratchBytes) {
+      Scratch.Gathered = {};
+    }
   }
 };
 
@@ -174,6 +177,14 @@ public:
     return tile;
   }
 
+  // Asks the cache for source pixel (x, y), one that will be read.
+  void Prefetch(int64_t x, int64_t y, int bpp) {
+    const TTile& tile = At(int32_t(x >> ZTKTileShift), int32_t(y >> ZTKTileShift));
+    if (tile.Data != nullptr) {
+      __builtin_prefetch(tile.Data + (y & (ZTKTileSize - 1)) * tile.Stride + (x & (ZTKTileSize - 1)) * bpp);
+    }
+  }
+
 private:
   TZTKTileManager& FTiles;
   int32_t FCol0, FRow0, FCols;
@@ -228,6 +239,8 @@ void GatherStepped(TSourceTiles& tiles, int bpp, int64_t sx, int64_t sy, int64_t
 
 // The side of the squares a band of rows is gathered in.
 constexpr int32_t GatherSquare = 32;
+// How many rows of a square ahead of the one gathered its source lines are asked for.
+constexpr int32_t PrefetchRows = 4;
 
 // ForEachMapped for an affine transformation, without a plan or a block: the sums step
 // evenly along a row, so the pixels of a row that map inside the readable source are one
@@ -279,6 +292,16 @@ bool ForEachMappedAffine(const TZTKAffineTransformation& t, TZTKTileManager& til
       for (int32_t r = 0; r < rows; ++r) {
         const int32_t first = std::max(spans[band + r].First, strip);
         const int32_t end = std::min(spans[band + r].End, strip + GatherSquare);
+        if (r + PrefetchRows < rows) {
+          // A turned row's new source lines lie mostly at its far end: asked for some rows
+          // ahead, they arrive while the rows between are gathered.
+          const int32_t last = std::min(spans[band + r + PrefetchRows].End, strip + GatherSquare) - 1;
+          if (last >= std::max(spans[band + r + PrefetchRows].First, strip)) {
+            int64_t px = 0, py = 0;
+            TAffineSums::Start(t, area.Left + last, area.Top + band + r + PrefetchRows, px, py);
+            source.Prefetch(px >> 12, py >> 12, bpp);
+          }
+        }
         if (first < end) {
           int64_t sx = 0, sy = 0;
           TAffineSums::Start(t, area.Left + first, area.Top + band + r, sx, sy);

@@ -244,6 +244,20 @@ std::vector<uint32_t> BufferPixels(const TZTKBuffer& buffer) {
   return pixels;
 }
 
+// A Gray8 bitmap whose pixels vary with x and y, and a copy of one byte onto a pixel.
+void MakeGray(TZTKBitmap& bitmap, int32_t width, int32_t height) {
+  bitmap.SetSize(width, height, TZTKColorFormat::Gray8);
+  std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height));
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = uint8_t(i * 7 + i / std::size_t(width) * 13);
+  }
+  TZTKBitmapHelper(bitmap).WriteRect(0, 0, width, height, pixels.data());
+}
+
+void CopyByte(const void* f, void* b, uint16_t, const TZTKImpastoLight*) {
+  std::memcpy(b, f, 1);
+}
+
 }  // namespace TransformPathTests
 
 // The affine path steps the sums and reads the tiles in place; it must give what the general
@@ -257,7 +271,13 @@ TEST_F(Transform, AffinePathMatchesTheGeneralPath) {
   for (int round = 0; round < 60; ++round) {
     TZTKBitmap src;
     const int32_t width = between(1, 300), height = between(1, 300);
-    MakeTagged(src, width, height);
+    // Every fourth source is Gray8, which only the transfer takes.
+    const bool gray = round % 4 == 3;
+    if (gray) {
+      MakeGray(src, width, height);
+    } else {
+      MakeTagged(src, width, height);
+    }
     src.SetMasterAlpha(uint16_t(between(1, 255)));
     if (round % 3 == 0) {
       src.TileManager()->DetachTile(between(0, src.TileManager()->NrTiles() - 1));
@@ -281,18 +301,22 @@ TEST_F(Transform, AffinePathMatchesTheGeneralPath) {
     TCallLog steppedLog, generalLog;
     TZTKTransformFilledParams stepped{&affine, clip, steppedLog.Event(), Clear};
     TZTKTransformFilledParams plain{&general, clip, generalLog.Event(), Clear};
-    EXPECT_EQ(TransformFilled(steppedDst, src, stepped), TransformFilled(generalDst, src, plain));
-    EXPECT_EQ(stepped.ClippingRect, plain.ClippingRect);
-    EXPECT_EQ(steppedLog.Calls, generalLog.Calls);
-    EXPECT_EQ(BufferPixels(steppedDst), BufferPixels(generalDst));
+    if (!gray) {
+      EXPECT_EQ(TransformFilled(steppedDst, src, stepped), TransformFilled(generalDst, src, plain));
+      EXPECT_EQ(stepped.ClippingRect, plain.ClippingRect);
+      EXPECT_EQ(steppedLog.Calls, generalLog.Calls);
+      EXPECT_EQ(BufferPixels(steppedDst), BufferPixels(generalDst));
+    }
 
     MakeUntouched(steppedDst, 300, 300);
     MakeUntouched(generalDst, 300, 300);
     const TRect srcRect{between(-5, width / 2), between(-5, height / 2), between(width / 2, width + 5),
                         between(height / 2, height + 5)};
     const TRect origin{between(-30, 30), between(-30, 30), 0, 0};
-    TZTKTransformParams steppedTransfer{&affine, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin, CopyPixel4};
-    TZTKTransformParams generalTransfer{&general, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin, CopyPixel4};
+    TZTKTransformParams steppedTransfer{&affine, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin,
+                                         gray ? CopyByte : CopyPixel4};
+    TZTKTransformParams generalTransfer{&general, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin,
+                                         gray ? CopyByte : CopyPixel4};
     TransformTransfer(steppedDst, src, steppedTransfer);
     TransformTransfer(generalDst, src, generalTransfer);
     EXPECT_EQ(steppedTransfer.DstClip, generalTransfer.DstClip);
