@@ -4,10 +4,13 @@
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelBlock.h"
 #include "engine/ZTK.Transformation.h"
+#include "engine/tiles/ZTK.TileGuards.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -54,6 +57,7 @@ struct TScratch {
   std::vector<TSourcePos> Cache;
   std::vector<int32_t> Positions;
   std::vector<uint8_t> Gathered;
+  std::vector<struct TRowSpan> Spans;
 };
 
 thread_local TScratch Scratch;
@@ -66,6 +70,9 @@ struct TScratchTrim {
   ~TScratchTrim() {
     if (Scratch.Cache.size() * sizeof(TSourcePos) > KeptScratchBytes) {
       Scratch.Cache = {};
+    }
+    if (Scratch.Gathered.size() > KeptScratchBytes) {
+      Scratch.Gathered = {};
     }
   }
 };
@@ -125,6 +132,201 @@ void Gather(const TZTKPixelBlock& block, const TRect& origin, int bpp, const TSo
   }
 }
 
+// The pixels of a destination row that map inside the readable source: [First, End).
+struct TRowSpan {
+  int32_t First, End;
+};
+
+// The fixed-point sums of an affine transformation, as TransformRow steps them: a source
+// pixel is a sum shifted right by 12, and one pixel to the right adds StepX and StepY.
+class TAffineSums : public TZTKAffineTransformation {
+public:
+  static void Start(const TZTKAffineTransformation& t, int32_t x, int32_t y, int64_t& sx, int64_t& sy) {
+    (t.*&TAffineSums::InverseSums)(x, y, sx, sy);
+    sx += 2047;
+    sy += 2047;
+  }
+  static int64_t StepX(const TZTKAffineTransformation& t) { return t.*&TAffineSums::FA; }
+  static int64_t StepY(const TZTKAffineTransformation& t) { return t.*&TAffineSums::FD; }
+};
+
+// The tiles under the source pixels an affine transfer reads, each locked the first time a
+// row reaches it and released when the transfer is done.
+class TSourceTiles {
+public:
+  struct TTile {
+    const uint8_t* Data = nullptr;  // nullptr for a slot without a tile: transparent black
+    std::ptrdiff_t Stride = 0;
+    bool Locked = false;
+  };
+
+  // pixels: the inclusive bounding box of every source pixel that will be read.
+  TSourceTiles(TZTKTileManager& tiles, const TRect& pixels)
+      : FTiles(tiles), FCol0(pixels.Left >> ZTKTileShift), FRow0(pixels.Top >> ZTKTileShift),
+        FCols((pixels.Right >> ZTKTileShift) - FCol0 + 1),
+        FTable(std::size_t(FCols) * std::size_t((pixels.Bottom >> ZTKTileShift) - FRow0 + 1)) {}
+
+  const TTile& At(int32_t col, int32_t row) {
+    TTile& tile = FTable[std::size_t(row - FRow0) * std::size_t(FCols) + std::size_t(col - FCol0)];
+    if (!tile.Locked) {
+      const int32_t slot = FTiles.GetTileNum(col << ZTKTileShift, row << ZTKTileShift);
+      const pZTKTile locked = FLocks.emplace_back(FTiles, slot, TZTKGetTileOptions{TZTKGetTileOption::Read}).Tile();
+      tile = {locked == nullptr ? nullptr : locked->Data, locked == nullptr ? 0 : std::ptrdiff_t(locked->Width) * FTiles.Bpp(),
+              true};
+    }
+    return tile;
+  }
+
+  // Asks the cache for source pixel (x, y), one that will be read.
+  void Prefetch(int64_t x, int64_t y, int bpp) {
+    const TTile& tile = At(int32_t(x >> ZTKTileShift), int32_t(y >> ZTKTileShift));
+    if (tile.Data != nullptr) {
+      __builtin_prefetch(tile.Data + (y & (ZTKTileSize - 1)) * tile.Stride + (x & (ZTKTileSize - 1)) * bpp);
+    }
+  }
+
+private:
+  TZTKTileManager& FTiles;
+  int32_t FCol0, FRow0, FCols;
+  std::vector<TTile> FTable;
+  std::deque<TZTKTileLock> FLocks;
+};
+
+// How many steps of a sum, counting the one at offset, stay within one tile; offset is the
+// sum's distance from the tile's first pixel, inside the tile.
+int64_t StepsWithinTile(int64_t offset, int64_t step) {
+  constexpr int64_t Side = int64_t(ZTKTileSize) << 12;
+  if (step > 0) {
+    return (Side - 1 - offset) / step + 1;
+  }
+  if (step < 0) {
+    return offset / -step + 1;
+  }
+  return INT64_MAX;
+}
+
+// Copies the count source pixels of a row, from sums (sx, sy) on, side by side into row,
+// tile piece after tile piece: within a piece the pixels are read straight from the tile.
+void GatherStepped(TSourceTiles& tiles, int bpp, int64_t sx, int64_t sy, int64_t stepX, int64_t stepY, int32_t count,
+                   uint8_t* row) {
+  constexpr int TileSumShift = ZTKTileShift + 12;
+  while (count > 0) {
+    const int32_t col = int32_t(sx >> TileSumShift), tileRow = int32_t(sy >> TileSumShift);
+    int64_t lx = sx - (int64_t(col) << TileSumShift), ly = sy - (int64_t(tileRow) << TileSumShift);
+    const int32_t n = int32_t(std::min({int64_t(count), StepsWithinTile(lx, stepX), StepsWithinTile(ly, stepY)}));
+    const TSourceTiles::TTile& tile = tiles.At(col, tileRow);
+    // In locals: the stores into row could otherwise alias the tile's fields.
+    const uint8_t* const data = tile.Data;
+    const std::ptrdiff_t stride = tile.Stride;
+    if (data == nullptr) {
+      std::memset(row, 0, std::size_t(n) * std::size_t(bpp));
+    } else if (bpp == 4) {
+      uint32_t* const to = reinterpret_cast<uint32_t*>(row);
+      for (int32_t i = 0; i < n; ++i, lx += stepX, ly += stepY) {
+        std::memcpy(to + i, data + (ly >> 12) * stride + (lx >> 12) * 4, 4);
+      }
+    } else {
+      for (int32_t i = 0; i < n; ++i, lx += stepX, ly += stepY) {
+        std::memcpy(row + std::ptrdiff_t(i) * bpp, data + (ly >> 12) * stride + (lx >> 12) * bpp, std::size_t(bpp));
+      }
+    }
+    row += std::ptrdiff_t(n) * bpp;
+    count -= n;
+    sx += n * stepX;
+    sy += n * stepY;
+  }
+}
+
+// The side of the squares a band of rows is gathered in.
+constexpr int32_t GatherSquare = 32;
+// How many rows of a square ahead of the one gathered its source lines are asked for.
+constexpr int32_t PrefetchRows = 4;
+
+// ForEachMapped for an affine transformation, without a plan or a block: the sums step
+// evenly along a row, so the pixels of a row that map inside the readable source are one
+// run, found from both ends; its source pixels are then read straight from the tiles.
+template <class TVisit>
+bool ForEachMappedAffine(const TZTKAffineTransformation& t, TZTKTileManager& tiles, int bpp, const TRect& readable,
+                         const TRect& area, TVisit visit) {
+  const int32_t width = area.Right - area.Left + 1, height = area.Bottom - area.Top + 1;
+  const int64_t stepX = TAffineSums::StepX(t), stepY = TAffineSums::StepY(t);
+  TRowSpan* const spans = Room(Scratch.Spans, std::size_t(height));
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+  for (int32_t r = 0; r < height; ++r) {
+    int64_t sx = 0, sy = 0;
+    TAffineSums::Start(t, area.Left, area.Top + r, sx, sy);
+    const auto inside = [&](int32_t i) {
+      const int64_t x = (sx + i * stepX) >> 12, y = (sy + i * stepY) >> 12;
+      return x >= readable.Left && x <= readable.Right && y >= readable.Top && y <= readable.Bottom;
+    };
+    int32_t first = 0, end = width;
+    while (first < width && !inside(first)) {
+      ++first;
+    }
+    while (end > first && !inside(end - 1)) {
+      --end;
+    }
+    spans[r] = {first, end};
+    if (first < end) {
+      // Both sums are linear along the row: their extremes lie at the run's ends.
+      for (const int32_t i : {first, end - 1}) {
+        const int64_t x = (sx + i * stepX) >> 12, y = (sy + i * stepY) >> 12;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (left > right) {
+    return false;
+  }
+  TSourceTiles source(tiles, {int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)});
+  // A band of rows is gathered square by square: a turned row reads across many source rows,
+  // and a square reads again, from the first-level cache, the lines the row above it read.
+  const std::size_t rowBytes = std::size_t(width) * std::size_t(bpp);
+  uint8_t* const gathered = Room(Scratch.Gathered, rowBytes * std::size_t(std::min(height, GatherSquare)));
+  for (int32_t band = 0; band < height; band += GatherSquare) {
+    const int32_t rows = std::min(GatherSquare, height - band);
+    for (int32_t strip = 0; strip < width; strip += GatherSquare) {
+      for (int32_t r = 0; r < rows; ++r) {
+        const int32_t first = std::max(spans[band + r].First, strip);
+        const int32_t end = std::min(spans[band + r].End, strip + GatherSquare);
+        if (r + PrefetchRows < rows) {
+          // A turned row's new source lines lie mostly at its far end: asked for some rows
+          // ahead, they arrive while the rows between are gathered.
+          const int32_t last = std::min(spans[band + r + PrefetchRows].End, strip + GatherSquare) - 1;
+          if (last >= std::max(spans[band + r + PrefetchRows].First, strip)) {
+            int64_t px = 0, py = 0;
+            TAffineSums::Start(t, area.Left + last, area.Top + band + r + PrefetchRows, px, py);
+            source.Prefetch(px >> 12, py >> 12, bpp);
+          }
+        }
+        if (first < end) {
+          int64_t sx = 0, sy = 0;
+          TAffineSums::Start(t, area.Left + first, area.Top + band + r, sx, sy);
+          GatherStepped(source, bpp, sx, sy, stepX, stepY, end - first,
+                        gathered + std::size_t(r) * rowBytes + std::size_t(first) * std::size_t(bpp));
+        }
+      }
+    }
+    for (int32_t r = 0; r < rows; ++r) {
+      const int32_t y = area.Top + band + r;
+      const auto [first, end] = spans[band + r];
+      if (first > 0) {
+        visit(area.Left, y, first, nullptr);
+      }
+      if (first < end) {
+        visit(area.Left + first, y, end - first, gathered + std::size_t(r) * rowBytes + std::size_t(first) * std::size_t(bpp));
+      }
+      if (end < width) {
+        visit(area.Left + end, y, width - end, nullptr);
+      }
+    }
+  }
+  return true;
+}
+
 // Maps every pixel of area, reads the block of sampled source pixels once and visits each
 // row in runs: visit(x, y, count, sources) with the run's source pixels packed side by side,
 // or nullptr for a run outside the readable source. Visits nothing when no pixel maps inside.
@@ -132,8 +334,15 @@ template <class TVisit>
 bool ForEachMapped(const TZTKTransformation& t, const TZTKBitmap& src, const TInclusive& readable,
                    const TInclusive& area, TVisit visit) {
   const TScratchTrim trim;
+  if (src.Empty() || !area || !readable) {
+    return false;
+  }
+  const auto* affine = dynamic_cast<const TZTKAffineTransformation*>(&t);
+  if (affine != nullptr && src.TileManager() != nullptr) {
+    return ForEachMappedAffine(*affine, *src.TileManager(), src.Bpp(), *readable, *area, visit);
+  }
   TTransformPlan plan{{}, Scratch.Cache};
-  if (src.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+  if (!PlanTransform(t, readable, *area, plan)) {
     return false;
   }
   const int bpp = src.Bpp();

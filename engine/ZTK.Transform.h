@@ -1,6 +1,7 @@
 #pragma once
 // Transfers through a transformation: every destination pixel is mapped back to its nearest
-// source pixel, and only the bounding box of the sampled source pixels is read. Pixels are
+// source pixel, and only the sampled source pixels are read: in place from the tiles for an
+// affine transformation, out of a block of their bounding box for any other. Pixels are
 // handed on in runs along the destination rows, their source pixels gathered side by side.
 
 #include "engine/base/ZTK.ColorTypes.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -194,4 +195,131 @@ TEST_F(Transform, TransferOfAnEmptyClipDoesNothing) {
   TransformTransfer(dst, src, params);
   EXPECT_EQ(params.DstClip, (TRect{3, 3, 3, 5}));
   EXPECT_EQ(SourceColumns(dst, 3, 0, 5), std::vector<int32_t>(5, -1));
+}
+
+namespace TransformPathTests {
+
+// The affine mapping behind a transformation that is not affine in type, so the transfers
+// take their general path, which maps every pixel through TransformRow and reads a block.
+class TGeneralMapping : public TZTKTransformation {
+public:
+  explicit TGeneralMapping(TZTKAffineTransformation& affine) : FAffine(affine) { SetSrcRect(affine.SrcRect()); }
+  void Transform(int32_t dstX, int32_t dstY, int32_t& srcX, int32_t& srcY) const override {
+    FAffine.Transform(dstX, dstY, srcX, srcY);
+  }
+  void TransformRow(int32_t dstX, int32_t dstY, int32_t count, int32_t* srcX, int32_t* srcY) const override {
+    FAffine.TransformRow(dstX, dstY, count, srcX, srcY);
+  }
+  void Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256, int32_t& srcY256) const override {
+    FAffine.Transform256(dstX, dstY, srcX256, srcY256);
+  }
+  void PrepareTransform() override { FAffine.PrepareTransform(); }
+  TRect GetTransformedBounds() override { return FAffine.GetTransformedBounds(); }
+
+private:
+  TZTKAffineTransformation& FAffine;
+};
+
+// Every call a fill callback gets, with the pixels it was handed.
+struct TCallLog {
+  std::vector<std::vector<int32_t>> Calls;
+  TLineFillEvent Event() {
+    return [this](int32_t x, int32_t y, int32_t count, const void* f, void* b, uint32_t m) {
+      std::vector<int32_t> call{x, y, count, int32_t(m)};
+      const auto* pixels = static_cast<const uint32_t*>(f);
+      call.insert(call.end(), pixels, pixels + count);
+      Calls.push_back(std::move(call));
+      std::memcpy(b, f, std::size_t(count) * 4);
+    };
+  }
+};
+
+std::vector<uint32_t> BufferPixels(const TZTKBuffer& buffer) {
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < buffer.Height(); ++y) {
+    for (int32_t x = 0; x < buffer.Width(); ++x) {
+      pixels.push_back(At(buffer, x, y));
+    }
+  }
+  return pixels;
+}
+
+// A Gray8 bitmap whose pixels vary with x and y, and a copy of one byte onto a pixel.
+void MakeGray(TZTKBitmap& bitmap, int32_t width, int32_t height) {
+  bitmap.SetSize(width, height, TZTKColorFormat::Gray8);
+  std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height));
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = uint8_t(i * 7 + i / std::size_t(width) * 13);
+  }
+  TZTKBitmapHelper(bitmap).WriteRect(0, 0, width, height, pixels.data());
+}
+
+void CopyByte(const void* f, void* b, uint16_t, const TZTKImpastoLight*) {
+  std::memcpy(b, f, 1);
+}
+
+}  // namespace TransformPathTests
+
+// The affine path steps the sums and reads the tiles in place; it must give what the general
+// path gives, call for call and pixel for pixel: turns, scales, sizes that are not multiples
+// of the tile size, clips over edge tiles and empty slots.
+TEST_F(Transform, AffinePathMatchesTheGeneralPath) {
+  using namespace TransformPathTests;
+  std::mt19937 random(120);
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const auto between = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+  for (int round = 0; round < 60; ++round) {
+    TZTKBitmap src;
+    const int32_t width = between(1, 300), height = between(1, 300);
+    // Every fourth source is Gray8, which only the transfer takes.
+    const bool gray = round % 4 == 3;
+    if (gray) {
+      MakeGray(src, width, height);
+    } else {
+      MakeTagged(src, width, height);
+    }
+    src.SetMasterAlpha(uint16_t(between(1, 255)));
+    if (round % 3 == 0) {
+      src.TileManager()->DetachTile(between(0, src.TileManager()->NrTiles() - 1));
+    }
+    TZTKAffineTransformation affine;
+    affine.Translate(-width / 2.0f, -height / 2.0f);
+    affine.Rotate(0, 0, round % 4 == 0 ? float(between(0, 3) * 90) : uniform(-180, 180));
+    if (round % 5 == 1) {
+      affine.Scale(uniform(0.3f, 3), uniform(0.3f, 3));
+    }
+    affine.Translate(uniform(0, 200), uniform(0, 200));
+    affine.SetSrcRect({uniform(-20, 20), uniform(-20, 20), uniform(0, float(width) + 20), uniform(0, float(height) + 20)});
+    affine.PrepareTransform();
+    TGeneralMapping general(affine);
+    const TRect clip{between(-20, 150), between(-20, 150), between(100, 420), between(100, 420)};
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << width << " x " << height);
+
+    TZTKBackBuffer steppedDst, generalDst;
+    MakeUntouched(steppedDst, 400, 400);
+    MakeUntouched(generalDst, 400, 400);
+    TCallLog steppedLog, generalLog;
+    TZTKTransformFilledParams stepped{&affine, clip, steppedLog.Event(), Clear};
+    TZTKTransformFilledParams plain{&general, clip, generalLog.Event(), Clear};
+    if (!gray) {
+      EXPECT_EQ(TransformFilled(steppedDst, src, stepped), TransformFilled(generalDst, src, plain));
+      EXPECT_EQ(stepped.ClippingRect, plain.ClippingRect);
+      EXPECT_EQ(steppedLog.Calls, generalLog.Calls);
+      EXPECT_EQ(BufferPixels(steppedDst), BufferPixels(generalDst));
+    }
+
+    MakeUntouched(steppedDst, 300, 300);
+    MakeUntouched(generalDst, 300, 300);
+    const TRect srcRect{between(-5, width / 2), between(-5, height / 2), between(width / 2, width + 5),
+                        between(height / 2, height + 5)};
+    const TRect origin{between(-30, 30), between(-30, 30), 0, 0};
+    TZTKTransformParams steppedTransfer{&affine, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin,
+                                         gray ? CopyByte : CopyPixel4};
+    TZTKTransformParams generalTransfer{&general, {0, 0, 400, 400}, {-50, -50, 400, 400}, clip, srcRect, origin,
+                                         gray ? CopyByte : CopyPixel4};
+    TransformTransfer(steppedDst, src, steppedTransfer);
+    TransformTransfer(generalDst, src, generalTransfer);
+    EXPECT_EQ(steppedTransfer.DstClip, generalTransfer.DstClip);
+    EXPECT_EQ(BufferPixels(steppedDst), BufferPixels(generalDst));
+  }
 }
