@@ -137,19 +137,6 @@ struct TRowSpan {
   int32_t First, End;
 };
 
-// The fixed-point sums of an affine transformation, as TransformRow steps them: a source
-// pixel is a sum shifted right by 12, and one pixel to the right adds StepX and StepY.
-class TAffineSums : public TZTKAffineTransformation {
-public:
-  static void Start(const TZTKAffineTransformation& t, int32_t x, int32_t y, int64_t& sx, int64_t& sy) {
-    (t.*&TAffineSums::InverseSums)(x, y, sx, sy);
-    sx += 2047;
-    sy += 2047;
-  }
-  static int64_t StepX(const TZTKAffineTransformation& t) { return t.*&TAffineSums::FA; }
-  static int64_t StepY(const TZTKAffineTransformation& t) { return t.*&TAffineSums::FD; }
-};
-
 // The tiles under the source pixels an affine transfer reads, each locked the first time a
 // row reaches it and released when the transfer is done.
 class TSourceTiles {
@@ -249,12 +236,12 @@ template <class TVisit>
 bool ForEachMappedAffine(const TZTKAffineTransformation& t, TZTKTileManager& tiles, int bpp, const TRect& readable,
                          const TRect& area, TVisit visit) {
   const int32_t width = area.Right - area.Left + 1, height = area.Bottom - area.Top + 1;
-  const int64_t stepX = TAffineSums::StepX(t), stepY = TAffineSums::StepY(t);
+  const int64_t stepX = t.StepX(), stepY = t.StepY();
   TRowSpan* const spans = Room(Scratch.Spans, std::size_t(height));
   int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
   for (int32_t r = 0; r < height; ++r) {
     int64_t sx = 0, sy = 0;
-    TAffineSums::Start(t, area.Left, area.Top + r, sx, sy);
+    t.RoundedSums(area.Left, area.Top + r, sx, sy);
     const auto inside = [&](int32_t i) {
       const int64_t x = (sx + i * stepX) >> 12, y = (sy + i * stepY) >> 12;
       return x >= readable.Left && x <= readable.Right && y >= readable.Top && y <= readable.Bottom;
@@ -298,13 +285,13 @@ bool ForEachMappedAffine(const TZTKAffineTransformation& t, TZTKTileManager& til
           const int32_t last = std::min(spans[band + r + PrefetchRows].End, strip + GatherSquare) - 1;
           if (last >= std::max(spans[band + r + PrefetchRows].First, strip)) {
             int64_t px = 0, py = 0;
-            TAffineSums::Start(t, area.Left + last, area.Top + band + r + PrefetchRows, px, py);
+            t.RoundedSums(area.Left + last, area.Top + band + r + PrefetchRows, px, py);
             source.Prefetch(px >> 12, py >> 12, bpp);
           }
         }
         if (first < end) {
           int64_t sx = 0, sy = 0;
-          TAffineSums::Start(t, area.Left + first, area.Top + band + r, sx, sy);
+          t.RoundedSums(area.Left + first, area.Top + band + r, sx, sy);
           GatherStepped(source, bpp, sx, sy, stepX, stepY, end - first,
                         gathered + std::size_t(r) * rowBytes + std::size_t(first) * std::size_t(bpp));
         }

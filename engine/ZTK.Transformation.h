@@ -71,6 +71,17 @@ public:
   void PrepareTransform() override;
   TRect GetTransformedBounds() override;
 
+  // The sums of destination pixel (x, y), with the rounding TransformRow adds; a source
+  // pixel is the sum shifted right by 12. For loops that step the sums themselves.
+  void RoundedSums(int32_t x, int32_t y, int64_t& sx, int64_t& sy) const {
+    InverseSums(x, y, sx, sy);
+    sx += 2047;
+    sy += 2047;
+  }
+  // The change of the sums one pixel to the right.
+  int32_t StepX() const { return FA; }
+  int32_t StepY() const { return FD; }
+
   // The forward matrix; Matrix(column, row).
   TFloatMatrix Matrix;
 

@@ -69,7 +69,7 @@ private:
   void FillChecker(int32_t x, int32_t y, int32_t count, const void* sources, void* dest, uint32_t alpha) const;
 
   int32_t FAngle = 0;
-  TZTKViewTurn FViewportTransformation;
+  TZTKAffineTransformation FViewportTransformation;
   bool FViewportTransformationValid = false;
   TZTKAffineTransformation FBitmapToControlTransformation;
   TZTKAffineTransformation FControlToBitmapTransformation;

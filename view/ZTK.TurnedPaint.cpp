@@ -77,7 +77,7 @@ thread_local std::vector<uint32_t> TBlockPixels::Scratch;
 
 // The level pixels the block's pixels map to, within readable; false when none does. The
 // sums are linear in x and y, so their extremes over the block lie at its corners.
-bool SourceSpan(const TZTKViewTurn& turn, const TRect& block, const TSpan& readable, TSpan& span) {
+bool SourceSpan(const TZTKAffineTransformation& turn, const TRect& block, const TSpan& readable, TSpan& span) {
   const TPoint corners[] = {{block.Left, block.Top}, {block.Right - 1, block.Top}, {block.Left, block.Bottom - 1},
                             {block.Right - 1, block.Bottom - 1}};
   span = {INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
@@ -161,7 +161,7 @@ void PaintTurned(TZTKBackBuffer& dst, const TZTKBitmap& level, const TZTKTurnedP
   if (params.Turn == nullptr || dst.Empty()) {
     return;
   }
-  TZTKViewTurn& turn = *params.Turn;
+  TZTKAffineTransformation& turn = *params.Turn;
   const TRect& clip = params.ClipRect;
   // The bounds are cached before the blocks run on several threads.
   const TRect bounds = turn.GetTransformedBounds();

@@ -14,24 +14,9 @@
 class TZTKBackBuffer;
 class TZTKBitmap;
 
-// The view's affine turn, with its fixed-point sums open to the paint that steps them.
-class TZTKViewTurn : public TZTKAffineTransformation {
-public:
-  // The sums of destination pixel (x, y), with the rounding TransformRow adds; a source
-  // pixel is the sum shifted right by 12.
-  void RoundedSums(int32_t x, int32_t y, int64_t& sx, int64_t& sy) const {
-    InverseSums(x, y, sx, sy);
-    sx += 2047;
-    sy += 2047;
-  }
-  // The change of the sums one pixel to the right.
-  int32_t StepX() const { return FA; }
-  int32_t StepY() const { return FD; }
-};
-
 struct TZTKTurnedPaintParams {
   // Prepared, with its bounds computed.
-  TZTKViewTurn* Turn = nullptr;
+  TZTKAffineTransformation* Turn = nullptr;
   // The area to paint; as the tiled transform does, one more column and row are painted.
   TRect ClipRect;
   // Pixels inside the turned bounds that map outside the level.

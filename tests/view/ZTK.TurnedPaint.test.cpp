@@ -36,7 +36,7 @@ void MakeLevel(TZTKBitmap& level, int32_t width, int32_t height, int32_t written
 }
 
 // The view's turn: about the level's centre, scaled, then moved by the offsets.
-void PrepareTurn(TZTKViewTurn& turn, const TZTKBitmap& level, float angle, float scale, float dx, float dy) {
+void PrepareTurn(TZTKAffineTransformation& turn, const TZTKBitmap& level, float angle, float scale, float dx, float dy) {
   const float cx = float(level.Width()) / 2, cy = float(level.Height()) / 2;
   turn.SetSrcRect({0, 0, float(level.Width()), float(level.Height())});
   turn.Translate(-cx, -cy);
@@ -82,7 +82,7 @@ TEST_F(ZTKTurnedPaint, PaintsWhatTheTransformTransferPaintsOverSquares) {
       {359, 1.0f, 0, 0, {120, 80, 190, 150}},
   };
   for (const TTurnCase& c : cases) {
-    TZTKViewTurn turn;
+    TZTKAffineTransformation turn;
     PrepareTurn(turn, level, c.Angle, c.Scale, c.Dx, c.Dy);
     TZTKBackBuffer expected, actual;
     Fill(expected, 300, 220);
@@ -119,7 +119,7 @@ TEST_F(ZTKTurnedPaint, ALevelWithoutPixelsClearsTheTurnedBounds) {
   using namespace TurnedPaintTests;
   TZTKBitmap sized;
   MakeLevel(sized, 100, 80, 80);
-  TZTKViewTurn turn;
+  TZTKAffineTransformation turn;
   PrepareTurn(turn, sized, 30, 1.0f, 20, 20);
   const TZTKBitmap empty;
   TZTKBackBuffer actual;
