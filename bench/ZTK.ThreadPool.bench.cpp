@@ -1,7 +1,8 @@
 // The cost of ForEachTile (tile locks, the procedure call, arena and isolation) against a
 // bare tbb::parallel_for over the same tiles doing the same work. The "Ratio" entries run the
 // two loops in turns, loop by loop, so that a machine loaded by other programs disturbs both
-// alike, and print ours ÷ bare as speed, by elapsed time and by the process's processor time.
+// alike, and print ours ÷ bare as speed, by elapsed time and by the process's processor time,
+// beside the machine's load per processor while they ran.
 
 #include "engine/ZTK.ThreadPool.h"
 
@@ -16,8 +17,11 @@
 #include <oneapi/tbb/parallel_for.h>
 #pragma pop_macro("emit")
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,6 +118,15 @@ struct TLoopTimes {
   }
 };
 
+// The machine's load over the last minute for each logical processor. Above about 1, other
+// programs keep workers off their processors, and a range the loop hands to the worker that
+// ran it the last time waits until another takes it: the ratios then fall, and say more of
+// the machine than of the loop.
+double LoadPerProcessor() {
+  double load = 0;
+  return getloadavg(&load, 1) == 1 ? load / std::max(1u, std::thread::hardware_concurrency()) : 0;
+}
+
 void BM_ForEachTileRatio(benchmark::State& state, TLoad load) {
   TZTKTileManager& manager = Tiles();
   const std::vector<pZTKTile> tiles = TilesOf(manager);
@@ -124,6 +137,7 @@ void BM_ForEachTileRatio(benchmark::State& state, TLoad load) {
   }
   state.counters["ratio"] = bare.Wall / ours.Wall;
   state.counters["cpu_ratio"] = bare.Cpu / ours.Cpu;
+  state.counters["load_per_cpu"] = LoadPerProcessor();
   state.SetItemsProcessed(state.iterations() * 2 * manager.NrTiles());
 }
 
