@@ -97,14 +97,8 @@ void MakeFiles(const QString& whole, const QString& damaged) {
     file.GeneralLayer(1, uint32_t(layer), 0xFFFFFFFF, LayerName(layer)).BitmapLayer(uint32_t(layer), 0, 0, Side, Side, 2);
   TVMDFileBuilder cut = file;
   for (int32_t layer = 0; layer < LayerCount; ++layer) {
-    const QByteArray payload = TVMDBytes()
-                                   .U32(uint32_t(layer))
-                                   .U8(2)
-                                   .U8(1)
-                                   .U32(uint32_t(RowBytes * Side))
-                                   .U8(1)
-                                   .Bytes(LayerRecords(layer))
-                                   .Data();
+    const QByteArray payload =
+        TVMDFileBuilder::RunLengthPayload(uint32_t(layer), 2, uint32_t(RowBytes * Side), LayerRecords(layer));
     file.Block(1008, payload);
     cut.Block(1008, layer == DamagedLayer ? payload.left(payload.size() / 2) : payload);
   }

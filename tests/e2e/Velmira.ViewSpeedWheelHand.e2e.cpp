@@ -71,14 +71,8 @@ void MakeDocument(const QString& path) {
     TVMDBytes records;
     for (int32_t y = 0; y < DocumentSide; ++y)
       records.Bytes(kinds[(y / 16) % 8]);
-    file.Block(1008, TVMDBytes()
-                         .U32(uint32_t(layer))
-                         .U8(2)
-                         .U8(1)
-                         .U32(uint32_t(rowBytes * DocumentSide))
-                         .U8(1)
-                         .Bytes(records.Data())
-                         .Data());
+    file.Block(1008, TVMDFileBuilder::RunLengthPayload(uint32_t(layer), 2, uint32_t(rowBytes * DocumentSide),
+                                                        records.Data()));
   }
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));

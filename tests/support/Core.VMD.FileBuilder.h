@@ -87,6 +87,11 @@ public:
                                uint8_t impasto = 0) {
     return Block(1004, TVMDBytes().U32(id).I32(top).I32(left).U32(width).U32(height).U8(format).U8(impasto));
   }
+  // The payload of a pixel-data block of run-length rows: records of a 32-bit size and the
+  // row's code, decoding to rawBytes in all.
+  static QByteArray RunLengthPayload(uint32_t owner, uint8_t format, uint32_t rawBytes, const QByteArray& records) {
+    return TVMDBytes().U32(owner).U8(format).U8(1).U32(rawBytes).U8(1).Bytes(records).Data();
+  }
   // A pixel-data block with raw rows.
   TVMDFileBuilder& RawData(uint32_t id, uint32_t owner, uint8_t format, const QByteArray& rows) {
     return Block(id, TVMDBytes().U32(owner).U8(format).U8(0).U32(uint32_t(rows.size())).U8(1).Bytes(rows));
