@@ -65,7 +65,7 @@ QString TextToolColorText(TColorRGB8 color) {
 TTextToolSettings::TTextToolSettings() { Reset(); }
 
 void TTextToolSettings::Reset() {
-  FFont = DefaultFontName();
+  FFont.clear();
   FStyle = TLayerFontStyle::Regular;
   FSize = 8;
   FAntiAlias = true;
@@ -77,6 +77,8 @@ void TTextToolSettings::Reset() {
   FLeading = 100;
   FAlignment = TLayerTextAlignment::Left;
 }
+
+QString TTextToolSettings::Font() const { return FFont.isEmpty() ? DefaultFontName() : FFont; }
 
 TLayerFontOptions TTextToolSettings::GetFontOptions() const {
   TLayerFontOptions options;
@@ -94,7 +96,7 @@ TLayerFontOptions TTextToolSettings::GetFontOptions() const {
 }
 
 void TTextToolSettings::CopyTo(TTextLayer& layer) const {
-  layer.SetFontName(FFont);
+  layer.SetFontName(Font());
   layer.SetFontSize(FSize);
   layer.SetFontStyle(FStyle);
   layer.SetFontColor(FColor);
@@ -121,7 +123,7 @@ void TTextToolSettings::CopyFrom(const TTextLayer& layer) {
 }
 
 bool TTextToolSettings::EqualsTo(const TTextLayer& layer) const {
-  return FFont == layer.FontName() && FSize == layer.FontSize() && FStyle == layer.FontStyle() &&
+  return Font() == layer.FontName() && FSize == layer.FontSize() && FStyle == layer.FontStyle() &&
          FColor == layer.FontColor() && FTracking == layer.FontTracking() && FLeading == layer.FontLeading() &&
          FAlignment == layer.TextAlignment() && GetFontOptions() == layer.FontOptions();
 }
@@ -150,7 +152,7 @@ void TTextToolSettings::LoadFromSession(const TSessionValues& values) {
 }
 
 void TTextToolSettings::SaveToSession(TSessionValues& values) const {
-  values[TextFontKey] = FFont;
+  values[TextFontKey] = Font();
   values[TextStyleKey] = TextStyleNames[std::size_t(FStyle)];
   values[TextSizeKey] = QString::number(FSize);
   values[TextAntiAliasKey] = SessionBooleanText(FAntiAlias);

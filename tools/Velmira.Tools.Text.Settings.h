@@ -16,7 +16,7 @@ public:
   // Black, then Reset.
   TTextToolSettings();
 
-  // The default font, Regular, 8, anti-aliased, no strike-out, underline, kerning or capitals,
+  // The default font (FFont empty), Regular, 8, anti-aliased, no strike-out, underline, kerning or capitals,
   // tracking 0, leading 100, Left; the colour stays.
   void Reset();
   // The settings into the layer, which is not rendered.
@@ -27,7 +27,11 @@ public:
   void LoadFromSession(const TSessionValues& values);
   void SaveToSession(TSessionValues& values) const;
   TLayerFontOptions GetFontOptions() const;
+  // The font chosen, or the default font while none is: the default is known only once the
+  // font list is read, which may finish after the tool was set up.
+  QString Font() const;
 
+  // Empty: the default font.
   QString FFont;
   TLayerFontStyle FStyle = TLayerFontStyle::Regular;
   uint16_t FSize = 8;

@@ -214,10 +214,11 @@ void TTextTool::Update(TTextLayer* layer) {
 
 void TTextTool::ValidateFontStyle() {
   TFontsManagerFontStyles styles{TFontsManagerFontStyle::Regular};
-  if (FFontsManager && FFontsManager->IndexOf(FSettings.FFont) >= 0) {
-    styles = FFontsManager->GetFont(FSettings.FFont).Styles;
+  const QString font = FSettings.Font();
+  if (FFontsManager && FFontsManager->IndexOf(font) >= 0) {
+    styles = FFontsManager->GetFont(font).Styles;
   } else {
-    TLog<TTextToolBase>::Warning("Font %s is not installed", FSettings.FFont);
+    TLog<TTextToolBase>::Warning("Font %s is not installed", font);
   }
   if (styles.Contains(TFontsManagerFontStyle(FSettings.FStyle)))
     return;
@@ -257,7 +258,7 @@ void TTextTool::ResetFont() {
 }
 
 void TTextTool::SetFont(const QString& value) {
-  if (FSettings.FFont == value)
+  if (FSettings.Font() == value)
     return;
   FSettings.FFont = value;
   ValidateFontStyle();

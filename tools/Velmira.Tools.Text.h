@@ -71,7 +71,7 @@ public:
   void Cancel() override;
   void Update(TTextLayer* layer) override;
   void ResetFont() override;
-  QString GetFont() const override { return FSettings.FFont; }
+  QString GetFont() const override { return FSettings.Font(); }
   void SetFont(const QString& value) override;
   uint16_t GetFontSize() const override { return FSettings.FSize; }
   void SetFontSize(uint16_t value, bool mergeUndo) override;

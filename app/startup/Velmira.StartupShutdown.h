@@ -27,13 +27,15 @@ inline constexpr std::array<TStartupShutdownTask, 8> ShutdownTasks{
     TStartupShutdownTask::DevicesRelease, TStartupShutdownTask::PostRelease};
 
 // A task that runs beside and the task that first uses what it makes: the sequence waits for
-// the first before it runs the second. The tools take the default font the font list picks.
+// the first before it runs the second. The fonts service itself waits for the list when asked
+// before it is there, and the text tool takes the default font the list picks only when its
+// font is first asked for; the session's documents and text layers need it from the start.
 struct TBesideStartupJoin {
   TStartupShutdownTask Task;
   TStartupShutdownTask FirstUser;
 };
 inline constexpr std::array<TBesideStartupJoin, 1> BesideStartupJoins{
-    {{TStartupShutdownTask::FontsInit, TStartupShutdownTask::ToolsInit}}};
+    {{TStartupShutdownTask::FontsInit, TStartupShutdownTask::SessionInit}}};
 
 // Not a singleton: each resolution makes a sequencer with task objects of its own. Runs on
 // the main thread. The start-up tasks that run beside (RunsBeside) start on workers as soon as

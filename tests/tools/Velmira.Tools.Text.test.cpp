@@ -91,9 +91,31 @@ protected:
                  Check, nullptr, Services.Localization, Factory.Factory, Fonts};
 };
 
+// The tools are set up while the font list is still being read: the tool takes the default
+// font the list picks when the font is first asked for, and a font chosen stays.
+TEST_F(TextTool, TakesTheDefaultFontKnownWhenFirstUsed) {
+  const QString before = DefaultFontName();
+  Tool.Initialize();
+  TTextToolSettings settings;
+  SetDefaultFontName(QStringLiteral("Listed Sans"));
+  EXPECT_EQ(Tool.GetFont(), QStringLiteral("Listed Sans"));
+  EXPECT_EQ(settings.Font(), QStringLiteral("Listed Sans"));
+  TSessionValues values;
+  settings.SaveToSession(values);
+  EXPECT_EQ(values[QStringLiteral("Text.Font")], QStringLiteral("Listed Sans"));
+  auto layer = std::make_shared<TTextLayer>();
+  settings.CopyTo(*layer);
+  EXPECT_EQ(layer->FontName(), QStringLiteral("Listed Sans"));
+  EXPECT_TRUE(settings.EqualsTo(*layer));
+  settings.FFont = QStringLiteral("Chosen Serif");
+  SetDefaultFontName(before);
+  EXPECT_EQ(settings.Font(), QStringLiteral("Chosen Serif"));
+  EXPECT_EQ(Tool.GetFont(), before);
+}
+
 TEST_F(TextTool, FreshSettingsAndTheirSessionTexts) {
   TTextToolSettings settings;
-  EXPECT_EQ(settings.FFont, DefaultFontName());
+  EXPECT_EQ(settings.Font(), DefaultFontName());
   EXPECT_EQ(settings.FStyle, TLayerFontStyle::Regular);
   EXPECT_EQ(settings.FSize, 8);
   EXPECT_TRUE(settings.FAntiAlias);

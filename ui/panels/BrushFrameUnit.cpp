@@ -89,7 +89,7 @@ TBrushFrame::TBrushFrame(TContainer& container, QWidget* parent)
                      MessageClassOf<TImagestampLibraryActiveChangedMessage>(),
                      MessageClassOf<TGradientLibraryActiveChangedMessage>(), MessageClassOf<TPaperItemChangedMessage>(),
                      MessageClassOf<TOVTFMXStyleTypeMessage>()});
-  CreateEntries(container);
+  CreateEntries();
   SetActiveEntry(0);
   UpdateNavigation();
   if (FBrushPreview)
@@ -202,7 +202,15 @@ void TBrushFrame::CreateControls() {
   CreatePopupItems();
 }
 
-void TBrushFrame::CreateEntries(TContainer& container) {
+void TBrushFrame::CreateEntries() {
+  // Most panels are never opened in a session, and each has many controls: a panel is made
+  // when it is first shown.
+  for (const QString& caption : Captions)
+    FEntries.push_back({nullptr, _(caption)});
+  FActive = -1;
+}
+
+QWidget* TBrushFrame::MakeEntry(int index) {
   // In the order of Captions.
   using TCreate = QWidget* (*)(TContainer&);
   static constexpr TCreate Create[] = {
@@ -224,13 +232,21 @@ void TBrushFrame::CreateEntries(TContainer& container) {
       [](TContainer& c) -> QWidget* { return new TWaterBrushFrame(c); },
   };
   static_assert(std::size(Create) == 16);
-  for (int index = 0; index < Captions.size(); ++index) {
-    QWidget* frame = Create[index](container);
-    FEntryLayout->addWidget(frame);
-    FEntries.push_back({frame, _(Captions[index])});
-  }
-  FActive = -1;
+  QWidget*& frame = FEntries[size_t(index)].Frame;
+  if (frame != nullptr)
+    return frame;
+  frame = Create[index](Container());
+  FEntryLayout->addWidget(frame);
+  if (FLoadedSession)
+    if (auto* sessionFrame = dynamic_cast<IBrushEntryFrame*>(frame))
+      sessionFrame->LoadSession(&*FLoadedSession);
+  if (FEntriesRefreshed)
+    if (auto* entry = dynamic_cast<TBrushEntryFrame*>(frame))
+      entry->UpdateControls();
+  return frame;
 }
+
+QWidget* TBrushFrame::Entry(int index) { return MakeEntry(index); }
 
 void TBrushFrame::CreatePopupItems() {
   TOVTPopupMenu* menu = CreatePopupMenu([this] { FramePopupMenuPopup(); });
@@ -267,7 +283,7 @@ void TBrushFrame::SetActiveEntry(int32_t index) {
     return;
   FActive = index;
   if (index >= 0 && index < EntryCount())
-    FEntryLayout->setCurrentWidget(FEntries[size_t(index)].Frame);
+    FEntryLayout->setCurrentWidget(MakeEntry(index));
 }
 
 void TBrushFrame::UpdateNavigation() {
@@ -312,6 +328,7 @@ bool TBrushFrame::LoadSession(const TSessionValues* values) {
   try {
     if (const auto found = values->find(StyleKey); found != values->end())
       SetStyle(StringToBrushFrameStyle(found->second, FStyle));
+    FLoadedSession = *values;
     bool done = true;
     for (const TBrushEntry& entry : FEntries)
       if (auto* sessionFrame = dynamic_cast<IBrushEntryFrame*>(entry.Frame))
@@ -327,6 +344,9 @@ bool TBrushFrame::SaveSession(TSessionValues* values) {
     return false;
   try {
     (*values)[StyleKey] = BrushFrameStyleToString(FStyle);
+    // A panel never shown still keeps the values it was given.
+    for (int index = 0; index < EntryCount(); ++index)
+      MakeEntry(index);
     bool done = true;
     for (const TBrushEntry& entry : FEntries)
       if (auto* sessionFrame = dynamic_cast<IBrushEntryFrame*>(entry.Frame))
@@ -370,7 +390,14 @@ void TBrushFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void TBrushFrame::MessageListener(const TMessageBase& message) {
-  if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
+  // What refreshes the panels made so far; the flag is set on the main thread, ahead of their
+  // own refreshes, which are handed there after this.
+  const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message);
+  if ((task && task->Value() == TStartupShutdownTask::SessionInit) ||
+      dynamic_cast<const TBrushLibraryActiveChangedMessage*>(&message) ||
+      dynamic_cast<const TBrushVariantChangedMessage*>(&message))
+    Synchronize([this] { FEntriesRefreshed = true; });
+  if (task) {
     if (task->Value() == TStartupShutdownTask::SessionInit)
       UpdatePreview();
   } else if (const auto* variant = dynamic_cast<const TBrushVariantChangedMessage*>(&message)) {

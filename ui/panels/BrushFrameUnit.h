@@ -1,6 +1,6 @@
 #pragma once
 // The brush palette: sixteen settings panels of the active brush variant, one
-// shown at a time, chosen from a list at the left or, in the compact style,
+// shown at a time (each made when first shown), chosen from a list at the left or, in the compact style,
 // from a combo box at the top; under them the previews of the variant's tip and
 // of a sample stroke. Its pop-up menu captures brushes and image stamps, saves
 // and resets variants and opens the preset manager; an item is usable only when
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ICommandFactory;
@@ -59,7 +60,10 @@ public:
   // Shows the entry; an index outside the entries shows none.
   void SetActiveEntry(int32_t index);
   int EntryCount() const { return int(FEntries.size()); }
-  QWidget* Entry(int index) const { return FEntries[size_t(index)].Frame; }
+  // The entry's panel, made now if it has not been shown yet.
+  QWidget* Entry(int index);
+  // Whether the entry's panel has been made.
+  bool HasEntry(int index) const { return FEntries[size_t(index)].Frame != nullptr; }
   QWidget* ShownEntry() const;
 
   TOVTListBox* NavigationListBox() const { return FNavigationListBox; }
@@ -75,11 +79,13 @@ protected:
 
 private:
   struct TBrushEntry {
+    // Null until the panel is first needed.
     QWidget* Frame;
     QString Caption;
   };
   void CreateControls();
-  void CreateEntries(TContainer& container);
+  void CreateEntries();
+  QWidget* MakeEntry(int index);
   void CreatePopupItems();
   void UpdateNavigation();
   void NavigationChange(int index);
@@ -93,6 +99,10 @@ private:
 
   TBrushFrameStyle FStyle = TBrushFrameStyle::Default;
   std::vector<TBrushEntry> FEntries;
+  // The session values last loaded, for the panels made after they were.
+  std::optional<TSessionValues> FLoadedSession;
+  // The panels made so far have had their first refresh: a panel made later refreshes at once.
+  bool FEntriesRefreshed = false;
   int32_t FActive = -1;
   int32_t FUpdateCount = 0;
   QSize FResizeLastSize;

@@ -176,6 +176,12 @@ TBrushToolOptionsFrame::TBrushToolOptionsFrame(TContainer& container, QWidget* p
   FBrushControlsArrangement->Init(FBrushControlsLayout);
 }
 
+void TBrushToolOptionsFrame::SessionRestored() {
+  UpdateSelector();
+  UpdateControls();
+  UpdateMode();
+}
+
 TBrushToolOptionsFrame::~TBrushToolOptionsFrame() { UnsubscribeMessages(FMessageSubscriptions, *FMessenger); }
 
 QString TBrushToolOptionsFrame::_(const QString& text) const {

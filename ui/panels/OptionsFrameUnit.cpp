@@ -120,11 +120,24 @@ void TOptionsFrame::CreateResetMenu() {
 
 void TOptionsFrame::CreateEntries() {
   FActive = TToolName::Unknown;
-  for (const TOptionsEntryInfo& info : OptionsEntries) {
-    TToolOptionsFrame* frame = CreateOptionsEntryFrame(info, Container(), FFrames);
-    FFrames->addWidget(frame);
-    FEntries[info.Tool] = TOptionsEntry{frame, info.ImageIndex};
+  for (const TOptionsEntryInfo& info : OptionsEntries)
+    FEntries[info.Tool] = TOptionsEntry{&info, nullptr};
+  // These frames answer their shortcuts (center the document, reset the view's rotation)
+  // whichever tool is shown, so they are there from the start.
+  for (TToolName tool : {TToolName::Hand, TToolName::RotateView})
+    FrameOf(FEntries[tool]);
+}
+
+TToolOptionsFrame* TOptionsFrame::FrameOf(TOptionsEntry& entry) {
+  // Most tools are never chosen in a session: their frames, many controls each, are not made
+  // before they are needed. A frame reads its tool's settings when it is made.
+  if (entry.FFrame == nullptr) {
+    entry.FFrame = CreateOptionsEntryFrame(*entry.FInfo, Container(), FFrames);
+    FFrames->addWidget(entry.FFrame);
+    if (FSessionRestored)
+      entry.FFrame->SessionRestored();
   }
+  return entry.FFrame;
 }
 
 void TOptionsFrame::ActivateActiveTool() {
@@ -138,21 +151,27 @@ void TOptionsFrame::ActivateTool(TToolName name) {
     return;
   FActive = name;
   const auto entry = FEntries.find(name);
-  if (entry == FEntries.end() || entry->second.FFrame == nullptr) {
+  TToolOptionsFrame* frame = entry == FEntries.end() ? nullptr : FrameOf(entry->second);
+  if (frame == nullptr) {
     FFrames->setCurrentIndex(0);
     return;
   }
-  FFrames->setCurrentWidget(entry->second.FFrame);
-  SetButtonImage(*FToolImage, Images(TPaletteImages::Tools), entry->second.FImageIndex);
+  FFrames->setCurrentWidget(frame);
+  SetButtonImage(*FToolImage, Images(TPaletteImages::Tools), entry->second.FInfo->ImageIndex);
 }
 
 TToolOptionsFrame* TOptionsFrame::AttachedFrame() const {
   return FFrames->currentIndex() == 0 ? nullptr : static_cast<TToolOptionsFrame*>(FFrames->currentWidget());
 }
 
-TToolOptionsFrame* TOptionsFrame::EntryFrame(TToolName name) const {
+TToolOptionsFrame* TOptionsFrame::EntryFrame(TToolName name) {
   const auto entry = FEntries.find(name);
-  return entry == FEntries.end() ? nullptr : entry->second.FFrame;
+  return entry == FEntries.end() ? nullptr : FrameOf(entry->second);
+}
+
+bool TOptionsFrame::HasEntryFrame(TToolName name) const {
+  const auto entry = FEntries.find(name);
+  return entry != FEntries.end() && entry->second.FFrame != nullptr;
 }
 
 void TOptionsFrame::ShowToolError(TToolName name, TToolError error) {
@@ -174,7 +193,10 @@ void TOptionsFrame::MessageListener(const TMessageBase& message) {
     ShowToolError(error->ValueA(), error->ValueB());
   } else if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
     if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] { ActivateActiveTool(); });
+      Synchronize([this] {
+        FSessionRestored = true;
+        ActivateActiveTool();
+      });
   }
 }
 

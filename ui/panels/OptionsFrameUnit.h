@@ -2,9 +2,9 @@
 // The property bar: the bar, one row high, at the top of the main window that shows the active
 // tool's icon and, behind a separator, the tool's option frame. It takes its place in the
 // palette layout and answers the registry like every palette; a block of the palettes leaves it
-// usable when the blocker names it as an exception. Every tool's frame is made once with the
-// bar and kept in one stack, so that a tool switch only turns a page; tools without an entry
-// get the stack's empty page.
+// usable when the blocker names it as an exception. A tool's frame is made when the tool is
+// first shown (or its frame first asked for) and kept in one stack, so that a later switch only
+// turns a page; tools without an entry get the stack's empty page.
 
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
@@ -21,6 +21,7 @@ class TOVTPopupMenu;
 class TOVTToolbarSeparator;
 class TOVTTransparentSpeedButton;
 class TToolOptionsFrame;
+struct TOptionsEntryInfo;
 
 class TOptionsFrame : public TPaletteFrame {
   Q_OBJECT
@@ -48,8 +49,11 @@ public:
   TToolName Active() const { return FActive; }
   // The option frame shown, or null on the empty page.
   TToolOptionsFrame* AttachedFrame() const;
-  // The tool's option frame, shown or not; null for a tool without an entry.
-  TToolOptionsFrame* EntryFrame(TToolName name) const;
+  // The tool's option frame, shown or not, made now if the tool has not been shown yet; null
+  // for a tool without an entry.
+  TToolOptionsFrame* EntryFrame(TToolName name);
+  // Whether the tool's option frame has been made.
+  bool HasEntryFrame(TToolName name) const;
   // Logs a tool's error and tells the user about those they can act on.
   void ShowToolError(TToolName name, TToolError error);
 
@@ -60,12 +64,14 @@ public:
 
 private:
   struct TOptionsEntry {
+    const TOptionsEntryInfo* FInfo = nullptr;
+    // Null until the frame is first needed.
     TToolOptionsFrame* FFrame = nullptr;
-    int32_t FImageIndex = 0;
   };
 
   void CreateResetMenu();
   void CreateEntries();
+  TToolOptionsFrame* FrameOf(TOptionsEntry& entry);
   void ActivateActiveTool();
   void MessageListener(const TMessageBase& message);
 
@@ -76,6 +82,8 @@ private:
   TMessageSubscriptions FMessageSubscriptions;
   std::map<TToolName, TOptionsEntry> FEntries;
   TToolName FActive = TToolName::Unknown;
+  // SessionInit was announced: a frame made from now on is told so.
+  bool FSessionRestored = false;
   TOVTToolbarSeparator* FSeparator = nullptr;
   TOVTTransparentSpeedButton* FToolImage = nullptr;
   QStackedWidget* FFrames = nullptr;

@@ -307,26 +307,27 @@ TEST_F(TStartupBesideThreads, ASlowBesideTaskThatNoTaskUsesHoldsNoneAndItsResult
   EXPECT_EQ(journal->Events.back(), "executed PresetsInit");
 }
 
-TEST_F(TStartupBesideThreads, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheTools) {
+TEST_F(TStartupBesideThreads, TheFontListStartsAfterPreInitRunsBesideTheNextTasksAndIsWaitedForBeforeTheSession) {
   BuildWithBesideTask<K::FontsInit>();
   const auto jobs = container.Resolve<TStartupJobs>();
   std::vector<bool> runningWhenPreInitAnnounced;
-  // The font list is held until the last task before the tools has run.
+  // The font list is held until the last task before the session has run: the tools and the
+  // palettes are made without it.
   container.Resolve<IMessenger>()->SubscribeToMessage(
       MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& m) {
         const K kind = static_cast<const TStartupShutdownTaskExecutedMessage&>(m).Value();
         if (kind == K::PreInit)
           runningWhenPreInitAnnounced.push_back(jobs->Running(K::FontsInit));
-        if (kind == K::PresetsInit)
+        if (kind == K::UserInterfaceInit)
           gate->Open.set_value();
       });
   container.Resolve<IStartupShutdown>()->Startup();
   EXPECT_EQ(runningWhenPreInitAnnounced, std::vector<bool>{false});
-  std::vector<std::string> expected = RunAndExecuted(
-      {K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::PluginInit, K::PresetsInit});
+  std::vector<std::string> expected =
+      RunAndExecuted({K::PreInit, K::EnvironmentInit, K::DefaultInit, K::ZTKInit, K::PaintCoreInit, K::PluginInit,
+                      K::PresetsInit, K::ToolsInit, K::DevicesInit, K::UserInterfaceInit});
   expected.push_back("executed FontsInit");
-  const std::vector<std::string> rest =
-      RunAndExecuted({K::ToolsInit, K::DevicesInit, K::UserInterfaceInit, K::SessionInit, K::PostInit});
+  const std::vector<std::string> rest = RunAndExecuted({K::SessionInit, K::PostInit});
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(journal->Events, expected);
   EXPECT_EQ(gate->Made, 42);

@@ -10,6 +10,8 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/panels/BrushFrameUnit.BrushPreview.h"
 #include "ui/panels/GeneralBrushFrameUnit.h"
+#include "ui/controls/OVT.FMX.TrackBarEdit.h"
+#include "ui/panels/SizeBrushFrameUnit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,6 +52,58 @@ TEST_F(BrushFrame, HoldsTheSixteenEntriesInOrderAndOpensOnGeneral) {
   EXPECT_EQ(Frame->MinSize(), QPointF(330, 390));
   EXPECT_EQ(Frame->MaxSize(), QPointF(500, 390));
   EXPECT_EQ(Frame->GetKind(), TPaletteKind::Default);
+}
+
+// Only the General panel is made with the palette; another is made when first shown, and shows
+// the active variant at once when the panels made before it have had their first refresh.
+TEST_F(BrushFrame, APanelIsMadeWhenFirstShownAndShowsTheActiveVariantLikeThoseMadeBefore) {
+  EXPECT_TRUE(Frame->HasEntry(0));
+  for (int i = 1; i < 16; ++i)
+    EXPECT_FALSE(Frame->HasEntry(i)) << i;
+  // Before the session is restored a panel shows no values, as the General one does.
+  auto* grain = qobject_cast<TBrushEntryFrame*>(Frame->Entry(2));
+  ASSERT_NE(grain, nullptr);
+  EXPECT_FALSE(grain->Grid()->isEnabled());
+  EXPECT_FALSE(qobject_cast<TBrushEntryFrame*>(Frame->Entry(0))->Grid()->isEnabled());
+
+  TPaintCoreBrushSettings settings = Kit.Variant->GetSettings();
+  settings.Size_Size = 37;
+  Kit.Variant->SetSettings(settings);
+  Send(TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
+  EXPECT_TRUE(grain->Grid()->isEnabled());
+  EXPECT_FALSE(Frame->HasEntry(1));
+  Frame->NavigationListBox()->setCurrentRow(1);
+  auto* size = qobject_cast<TSizeBrushFrame*>(Frame->ShownEntry());
+  ASSERT_NE(size, nullptr);
+  EXPECT_TRUE(Frame->HasEntry(1));
+  EXPECT_TRUE(size->Grid()->isEnabled());
+  EXPECT_EQ(size->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit"))->Value(), 37);
+  // Made once; the panels never shown are still not made.
+  Frame->SetActiveEntry(0);
+  Frame->SetActiveEntry(1);
+  EXPECT_EQ(Frame->ShownEntry(), size);
+  EXPECT_EQ(Frame->findChildren<TSizeBrushFrame*>().size(), 1);
+  for (int i = 3; i < 16; ++i)
+    EXPECT_FALSE(Frame->HasEntry(i)) << i;
+}
+
+// Saving the session makes the panels never shown, so that each writes what it keeps; a panel
+// made after a session was loaded reads it.
+TEST_F(BrushFrame, SavingTheSessionWritesEveryPanelsValues) {
+  TSessionValues loaded{{TBrushFrame::StyleKey, QStringLiteral("Compact")}};
+  EXPECT_TRUE(Frame->LoadSession(&loaded));
+  TSessionValues saved;
+  EXPECT_TRUE(Frame->SaveSession(&saved));
+  for (int i = 0; i < 16; ++i)
+    EXPECT_TRUE(Frame->HasEntry(i)) << i;
+  TBrushFrame eager(Kit.Services.Container);
+  for (int i = 0; i < 16; ++i)
+    eager.Entry(i);
+  EXPECT_TRUE(eager.LoadSession(&loaded));
+  TSessionValues expected;
+  EXPECT_TRUE(eager.SaveSession(&expected));
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(saved.at(TBrushFrame::StyleKey), QStringLiteral("Compact"));
 }
 
 TEST_F(BrushFrame, EitherNavigationShowsTheChosenEntryInBoth) {

@@ -7,6 +7,10 @@
 #include "ui/controls/OVT.FMX.ToolbarSeparator.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
+#include "ui/panels/ZoomToolOptionsFrameUnit.h"
+#include "ui/controls/OVT.FMX.ComboTrackBar.h"
+#include "core/Velmira.ToolNames.h"
+#include "core/contracts/Velmira.Interfaces.ViewTools.h"
 
 #include <QLayout>
 #include <QTest>
@@ -144,6 +148,80 @@ TEST(OptionsFrameEntries, FollowsTheActiveToolAndPlacesItsFrameBehindTheSeparato
   services.Tools->ActiveName = TToolName::Zoom;
   services.Messenger->SendMessage(nullptr, TToolsActiveChangedMessage(TToolName::Text, TToolName::Hand));
   EXPECT_EQ(frame.Active(), TToolName::Zoom);
+}
+
+// The zoom tool with a direction a test sets before the tool is first shown.
+class TDirectedZoomTool : public ITool, public IZoomTool {
+public:
+  TToolName Name() const override { return TToolName::Zoom; }
+  void Initialize() override {}
+  bool GetInUse() const override { return false; }
+  TToolOptions GetOptions() const override { return {}; }
+  TZoomToolDirection GetDirection() const override { return Direction; }
+  void SetDirection(TZoomToolDirection value) override { Direction = value; }
+  void ActualPixels() override {}
+  void FitOnScreen() override {}
+  void PrintSize() override {}
+  void ZoomTo(float) override {}
+  void ZoomIn(TPoint) override {}
+  void ZoomOut(TPoint) override {}
+  void ZoomIn() override {}
+  void ZoomOut() override {}
+  TZoomToolDirection Direction = TZoomToolDirection::ZoomIn;
+};
+
+// Only the frames needed are made with the bar: the active tool's and those that answer their
+// shortcuts whichever tool is shown. Another tool's frame is made when the tool is first shown,
+// once, and then shows the tool's settings as they are by then.
+TEST(OptionsFrameEntries, AToolsFrameIsMadeWhenTheToolIsFirstShownAndShowsItsSettings) {
+  TPaletteServices services;
+  auto zoom = std::make_shared<TDirectedZoomTool>();
+  services.Tools->Kept[TToolName::Zoom] = zoom;
+  services.Tools->ActiveName = TToolName::Eraser;
+  TOptionsFrame frame(services.Container);
+  for (int i = int(TToolName::Hand); i <= int(TToolName::Stamp); ++i) {
+    const auto tool = static_cast<TToolName>(i);
+    SCOPED_TRACE(ToolNameToString(tool).toStdString());
+    const bool early = tool == TToolName::Eraser || tool == TToolName::Hand || tool == TToolName::RotateView;
+    EXPECT_EQ(frame.HasEntryFrame(tool), early);
+  }
+  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 3);
+  EXPECT_EQ(frame.AttachedFrame()->objectName(), QStringLiteral("TEraserToolOptionsFrame"));
+
+  zoom->Direction = TZoomToolDirection::ZoomOut;
+  services.Tools->SetActive(TToolName::Zoom);
+  ASSERT_TRUE(frame.HasEntryFrame(TToolName::Zoom));
+  auto* zoomFrame = qobject_cast<TZoomToolOptionsFrame*>(frame.AttachedFrame());
+  ASSERT_NE(zoomFrame, nullptr);
+  EXPECT_EQ(zoomFrame->parentWidget(), frame.findChild<QWidget*>(QStringLiteral("OptionFrames")));
+  EXPECT_TRUE(zoomFrame->ZoomOutBtn()->isChecked());
+  EXPECT_EQ(frame.ToolImage()->property("imageIndex").toInt(), 14);
+
+  // Shown again later: the same frame, not a second one.
+  services.Tools->SetActive(TToolName::Eraser);
+  services.Tools->SetActive(TToolName::Zoom);
+  EXPECT_EQ(frame.AttachedFrame(), zoomFrame);
+  EXPECT_EQ(frame.findChildren<TZoomToolOptionsFrame*>().size(), 1);
+  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 4);
+}
+
+// The brush tool's frame refreshes at SessionInit; made after it, when the brush is first
+// shown, it shows the restored variant all the same.
+TEST(OptionsFrameEntries, AFrameMadeAfterTheSessionWasRestoredShowsTheRestoredState) {
+  TPaletteServices services;
+  services.PaintCore->Initialize();
+  TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
+  settings.Size_Size = 37;
+  services.BrushKit.AddActive(QUuid(QStringLiteral("{5A1C0E1E-8B7D-4C6A-9F11-2B3C4D5E6F70}")), settings);
+  services.Tools->ActiveName = TToolName::Eraser;
+  TOptionsFrame frame(services.Container);
+  services.Messenger->SendMessage(nullptr, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
+  EXPECT_FALSE(frame.HasEntryFrame(TToolName::Brush));
+  services.Tools->SetActive(TToolName::Brush);
+  ASSERT_NE(frame.AttachedFrame(), nullptr);
+  auto* size = frame.AttachedFrame()->findChild<TOVTComboTrackBar*>(QStringLiteral("BrushSizeEdit"));
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->Value(), 37);
 }
 
 TEST(OptionsFrameEntries, ToolErrorsAreLoggedAndTheOnesToActOnShown) {
