@@ -3,6 +3,7 @@
 // is first needed, shows the program's state and works at once.
 
 #include "core/contracts/Velmira.Interfaces.EraserTool.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "tests/e2e/Velmira.E2E.BrushPaletteKit.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
 #include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
@@ -40,9 +41,9 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
 
 // The first paint of the main window, with the eraser's frame and the brush palette's Size
 // panel not built yet; at once the eraser from the tools palette, whose frame is built then and
-// sets the tool; the brush; File > New; the Size panel, built when clicked, showing the
-// variant's size, and a size typed into it; a stroke, dark on the screen and that wide in the
-// layer; Exit.
+// sets the tool; the brush; File > New; the brush palette, whose Size panel is built when
+// clicked, shows the variant's size and takes a size typed into it; a stroke, dark on the
+// screen and that wide in the layer; Exit.
 [[noreturn]] void Run(const TRoot& root) {
   root.Apply();
   bool impastoBefore = false;
@@ -83,6 +84,11 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
       {"the brush tool's button", [] { ClickButton("the brush tool's button", "BrushToolBtn"); },
        [] { return Shown("TBrushToolOptionsFrame") != nullptr; }},
       FileNew(),
+      {"the brush palette shown", [] { Service<IPalettes>()->SetVisible(QStringLiteral("brush"), true); },
+       [] {
+         TBrushFrame* palette = BrushPalette();
+         return palette->isVisible() && palette->NavigationListBox()->isVisible() && palette->Active() == 0;
+       }},
       {"the brush palette's Size entry",
        [] {
          UseTheDefaultBrushSettings();
