@@ -9,47 +9,56 @@
 #include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
-#include "ui/panels/SizeBrushFrameUnit.h"
+#include "ui/panels/SpacingBrushFrameUnit.h"
 
 namespace FirstPaintRoad {
 
 using namespace OptionFramesKit;
 
-constexpr int SizeEntry = 1;
-constexpr int TypedSize = 30;
+constexpr int SpacingEntry = 4;
+constexpr int TypedSpacing = 250;
 
-// The brush palette's Size panel when it is the one shown, on screen.
-TSizeBrushFrame* SizePanel() {
+// The brush palette's Spacing panel when it is the one shown, on screen.
+TSpacingBrushFrame* SpacingPanel() {
   TBrushFrame* palette = BrushPalette();
-  auto* panel = palette ? qobject_cast<TSizeBrushFrame*>(palette->ShownEntry()) : nullptr;
+  auto* panel = palette ? qobject_cast<TSpacingBrushFrame*>(palette->ShownEntry()) : nullptr;
   return panel && panel->isVisible() ? panel : nullptr;
 }
 
-int32_t VariantSize() {
+TOVTTrackBarEdit* SpacingEdit() {
+  TSpacingBrushFrame* panel = SpacingPanel();
+  return panel ? panel->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSpacingEdit")) : nullptr;
+}
+
+int32_t VariantSpacing() {
   TPaintCoreBrushSettings settings;
-  return Service<TBrushSettingsHelper>()->GetSettings(settings) ? settings.Size_Size : -1;
+  return Service<TBrushSettingsHelper>()->GetSettings(settings) ? settings.Spacing_Spacing : -1;
 }
 
-// The painted rows of the layer's column x.
-int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
-  int32_t rows = 0;
-  for (int32_t y = 0; y < layer.Height; ++y)
-    if (!layer.White({x, y}))
-      ++rows;
-  return rows;
+// The painted runs of the layer's row y, as [first, last] columns.
+std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer, int32_t y) {
+  std::vector<std::pair<int32_t, int32_t>> runs;
+  for (int32_t x = 0; x < layer.Width; ++x) {
+    if (layer.White({x, y}))
+      continue;
+    if (!runs.empty() && runs.back().second == x - 1)
+      runs.back().second = x;
+    else
+      runs.push_back({x, x});
+  }
+  return runs;
 }
 
-// The first paint of the main window, with the eraser's frame and the brush palette's Size
+// The first paint of the main window, with the eraser's frame and the brush palette's Spacing
 // panel not built yet; at once the eraser from the tools palette, whose frame is built then and
-// sets the tool; the brush; File > New; the brush palette, whose Size panel is built when
-// clicked, shows the variant's size and takes a size typed into it; a stroke, dark on the
-// screen and that wide in the layer; Exit.
+// sets the tool; the brush; File > New; the brush palette, whose Spacing panel is built when
+// clicked, shows the variant's spacing and takes the largest typed into it; a line, which
+// paints separate dabs, dark on the screen; Exit.
 [[noreturn]] void Run(const TRoot& root) {
   root.Apply();
   bool impastoBefore = false;
   int32_t eventsBefore = 0;
-  QPoint from, to;
-  int32_t middle = 0;
+  int32_t row = 0;
   const std::vector<TRoadStep> steps{
       {"the main window's first paint", {},
        [] {
@@ -57,7 +66,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
            return false;
          if (!Bar() || !BrushPalette())
            FailRoad("the main window's first paint", QStringLiteral("the property bar or the brush palette is missing"));
-         if (Bar()->HasEntryFrame(TToolName::Eraser) || BrushPalette()->HasEntry(SizeEntry))
+         if (Bar()->HasEntryFrame(TToolName::Eraser) || BrushPalette()->HasEntry(SpacingEntry))
            FailRoad("the main window's first paint", QStringLiteral("a part not needed yet was built before it"));
          return true;
        },
@@ -89,43 +98,40 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          TBrushFrame* palette = BrushPalette();
          return palette->isVisible() && palette->NavigationListBox()->isVisible() && palette->Active() == 0;
        }},
-      {"the brush palette's Size entry",
+      {"the brush palette's Spacing entry",
        [] {
          UseTheDefaultBrushSettings();
-         ClickBrushPaletteEntry(SizeEntry);
+         ClickBrushPaletteEntry(SpacingEntry);
        },
        [] {
-         TSizeBrushFrame* panel = SizePanel();
-         auto* edit = panel ? panel->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")) : nullptr;
-         return edit && panel->Grid()->isEnabled() && edit->Value() == VariantSize() && VariantSize() > 0;
+         TOVTTrackBarEdit* edit = SpacingEdit();
+         return edit && SpacingPanel()->Grid()->isEnabled() && edit->Value() == VariantSpacing() && VariantSpacing() > 0;
        }},
-      {"the size typed into the Size panel",
-       [] { TypeIntoBrushPaletteEdit(SizePanel()->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")), TypedSize); },
-       [] { return VariantSize() == TypedSize; }},
-      {"the stroke",
+      {"the largest spacing typed into the panel", [] { TypeIntoBrushPaletteEdit(SpacingEdit(), TypedSpacing); },
+       [] { return VariantSpacing() == TypedSpacing && SpacingEdit()->Value() == TypedSpacing; }},
+      {"the line",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
          eventsBefore = frame->Data()->Events().Count();
          QWidget& viewer = frame->DocumentViewer();
-         from = QPoint(viewer.width() / 4, viewer.height() / 2);
-         to = QPoint(viewer.width() * 3 / 4, viewer.height() / 2);
-         middle = frame->Convert({(from.x() + to.x()) / 2, from.y()}, TDocumentConvertOption::ViewportToDocument).X;
-         DragAcross(viewer, from, to, 20);
+         const QPoint a(viewer.width() / 8, viewer.height() / 2), b(viewer.width() * 7 / 8, viewer.height() / 2);
+         row = frame->Convert({a.x(), a.y()}, TDocumentConvertOption::ViewportToDocument).Y;
+         DragAcross(viewer, a, b, 40);
        },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
          return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
        }},
-      {"the stroke on the screen", {},
+      {"the separate dabs on the screen", {},
        [&] {
          TDocumentFrame* frame = OnlyFrame();
-         const QPoint at((from.x() + to.x()) / 2, from.y());
-         if (!DarkInBuffer(*frame, at.x(), at.y()) || !DarkOnScreen(frame->DocumentViewer(), at.x(), at.y()))
-           return false;
-         const int32_t rows = PaintedRows(ReadLayer(*frame), middle);
-         if (rows < TypedSize * 3 / 4 || rows > TypedSize * 5 / 4)
-           FailRoad("the stroke on the screen", QStringLiteral("it is %1 rows wide").arg(rows));
-         return true;
+         const auto runs = PaintedRuns(ReadLayer(*frame), row);
+         std::fprintf(stderr, "the line paints %zu separate runs\n", runs.size());
+         if (runs.size() < 3)
+           FailRoad("the separate dabs on the screen", QStringLiteral("%1 runs").arg(runs.size()));
+         const auto [first, last] = runs[runs.size() / 2];
+         const TPoint at = frame->Convert({(first + last) / 2, row}, TDocumentConvertOption::DocumentToViewport);
+         return DarkInBuffer(*frame, at.X, at.Y) && DarkOnScreen(frame->DocumentViewer(), at.X, at.Y);
        }},
       ExitWithoutSaving(),
   };

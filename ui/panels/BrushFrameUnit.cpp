@@ -208,6 +208,9 @@ void TBrushFrame::CreateEntries() {
   for (const QString& caption : Captions)
     FEntries.push_back({nullptr, _(caption)});
   FActive = -1;
+  // The Size panel keeps the captured brushes' active item and the variant's captured brush in
+  // step whether it is shown or not: it is there from the start.
+  MakeEntry(SizeEntry);
 }
 
 QWidget* TBrushFrame::MakeEntry(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 // The brush palette: sixteen settings panels of the active brush variant, one
-// shown at a time (each made when first shown), chosen from a list at the left or, in the compact style,
+// shown at a time (most made when first shown), chosen from a list at the left or, in the compact style,
 // from a combo box at the top; under them the previews of the variant's tip and
 // of a sample stroke. Its pop-up menu captures brushes and image stamps, saves
 // and resets variants and opens the preset manager; an item is usable only when
@@ -45,6 +45,7 @@ public:
   static constexpr QSize MaximumSize{500, 390};
   static constexpr int CompactMinWidth = 230;
   static constexpr int ResizeDelay = 500;
+  static constexpr int SizeEntry = 1;
   // The entries' captions, untranslated, in navigation order.
   static const QStringList Captions;
 

@@ -176,12 +176,6 @@ TBrushToolOptionsFrame::TBrushToolOptionsFrame(TContainer& container, QWidget* p
   FBrushControlsArrangement->Init(FBrushControlsLayout);
 }
 
-void TBrushToolOptionsFrame::SessionRestored() {
-  UpdateSelector();
-  UpdateControls();
-  UpdateMode();
-}
-
 TBrushToolOptionsFrame::~TBrushToolOptionsFrame() { UnsubscribeMessages(FMessageSubscriptions, *FMessenger); }
 
 QString TBrushToolOptionsFrame::_(const QString& text) const {

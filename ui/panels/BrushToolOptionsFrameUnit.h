@@ -71,8 +71,6 @@ public:
   void UpdateControls();
   // Shows the brush tool's paint mode on the mode button.
   void UpdateMode();
-  // The selector, the value controls and the mode, as at SessionInit.
-  void SessionRestored() override;
   void SetPaintMode(TBrushToolPaintMode mode);
   void SetMirrorMode(TBrushToolMirrorMode mode);
   // The clone source button is usable while a document is open.

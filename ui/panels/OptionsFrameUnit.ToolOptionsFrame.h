@@ -24,10 +24,6 @@ public:
 
   // Above 0 while the frame refreshes its controls or writes into its tool.
   int32_t UpdateCount() const { return FUpdateCount; }
-  // The bar makes a tool's frame when the tool is first shown, which may be after the session
-  // was restored: then it calls this once, in place of the SessionInit announcement the frame
-  // missed. A frame that shows its tool's state from its constructor on needs nothing here.
-  virtual void SessionRestored() {}
 
 protected:
   // Runs proc on the main thread (at once when called there) unless the frame is gone by then:

@@ -122,20 +122,20 @@ void TOptionsFrame::CreateEntries() {
   FActive = TToolName::Unknown;
   for (const TOptionsEntryInfo& info : OptionsEntries)
     FEntries[info.Tool] = TOptionsEntry{&info, nullptr};
-  // These frames answer their shortcuts (center the document, reset the view's rotation)
-  // whichever tool is shown, so they are there from the start.
-  for (TToolName tool : {TToolName::Hand, TToolName::RotateView})
+  // These frames have work to do whichever tool is shown: they answer their shortcuts (center
+  // the document, reset the view's rotation), keep the recent brushes free of deleted variants
+  // or report the end of a playback. They are there from the start.
+  for (TToolName tool : {TToolName::Brush, TToolName::Hand, TToolName::RotateView, TToolName::Playback})
     FrameOf(FEntries[tool]);
 }
 
 TToolOptionsFrame* TOptionsFrame::FrameOf(TOptionsEntry& entry) {
   // Most tools are never chosen in a session: their frames, many controls each, are not made
-  // before they are needed. A frame reads its tool's settings when it is made.
+  // before they are needed. A frame made later shows its tool's settings from its constructor
+  // on, as it would after the session's restore.
   if (entry.FFrame == nullptr) {
     entry.FFrame = CreateOptionsEntryFrame(*entry.FInfo, Container(), FFrames);
     FFrames->addWidget(entry.FFrame);
-    if (FSessionRestored)
-      entry.FFrame->SessionRestored();
   }
   return entry.FFrame;
 }
@@ -193,10 +193,7 @@ void TOptionsFrame::MessageListener(const TMessageBase& message) {
     ShowToolError(error->ValueA(), error->ValueB());
   } else if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
     if (task->Value() == TStartupShutdownTask::SessionInit)
-      Synchronize([this] {
-        FSessionRestored = true;
-        ActivateActiveTool();
-      });
+      Synchronize([this] { ActivateActiveTool(); });
   }
 }
 

@@ -3,7 +3,8 @@
 // tool's icon and, behind a separator, the tool's option frame. It takes its place in the
 // palette layout and answers the registry like every palette; a block of the palettes leaves it
 // usable when the blocker names it as an exception. A tool's frame is made when the tool is
-// first shown (or its frame first asked for) and kept in one stack, so that a later switch only
+// first shown (or its frame first asked for), unless it has work to do while hidden, and kept
+// in one stack, so that a later switch only
 // turns a page; tools without an entry get the stack's empty page.
 
 #include "core/Velmira.MessageSubscriptions.h"
@@ -82,8 +83,6 @@ private:
   TMessageSubscriptions FMessageSubscriptions;
   std::map<TToolName, TOptionsEntry> FEntries;
   TToolName FActive = TToolName::Unknown;
-  // SessionInit was announced: a frame made from now on is told so.
-  bool FSessionRestored = false;
   TOVTToolbarSeparator* FSeparator = nullptr;
   TOVTTransparentSpeedButton* FToolImage = nullptr;
   QStackedWidget* FFrames = nullptr;

@@ -11,7 +11,7 @@
 #include "ui/panels/BrushFrameUnit.BrushPreview.h"
 #include "ui/panels/GeneralBrushFrameUnit.h"
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
-#include "ui/panels/SizeBrushFrameUnit.h"
+#include "ui/panels/SpacingBrushFrameUnit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,11 +54,14 @@ TEST_F(BrushFrame, HoldsTheSixteenEntriesInOrderAndOpensOnGeneral) {
   EXPECT_EQ(Frame->GetKind(), TPaletteKind::Default);
 }
 
-// Only the General panel is made with the palette; another is made when first shown, and shows
-// the active variant at once when the panels made before it have had their first refresh.
+// The General panel (shown first) and the Size panel (which keeps the captured brushes in step
+// with the variant) are made with the palette; another is made when first shown, and shows the
+// active variant at once when the panels made before it have had their first refresh.
 TEST_F(BrushFrame, APanelIsMadeWhenFirstShownAndShowsTheActiveVariantLikeThoseMadeBefore) {
+  constexpr int Spacing = 4;
   EXPECT_TRUE(Frame->HasEntry(0));
-  for (int i = 1; i < 16; ++i)
+  EXPECT_TRUE(Frame->HasEntry(TBrushFrame::SizeEntry));
+  for (int i = 2; i < 16; ++i)
     EXPECT_FALSE(Frame->HasEntry(i)) << i;
   // Before the session is restored a panel shows no values, as the General one does.
   auto* grain = qobject_cast<TBrushEntryFrame*>(Frame->Entry(2));
@@ -66,24 +69,24 @@ TEST_F(BrushFrame, APanelIsMadeWhenFirstShownAndShowsTheActiveVariantLikeThoseMa
   EXPECT_FALSE(grain->Grid()->isEnabled());
   EXPECT_FALSE(qobject_cast<TBrushEntryFrame*>(Frame->Entry(0))->Grid()->isEnabled());
 
-  TPaintCoreBrushSettings settings = Kit.Variant->GetSettings();
-  settings.Size_Size = 37;
-  Kit.Variant->SetSettings(settings);
   Send(TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
   EXPECT_TRUE(grain->Grid()->isEnabled());
-  EXPECT_FALSE(Frame->HasEntry(1));
-  Frame->NavigationListBox()->setCurrentRow(1);
-  auto* size = qobject_cast<TSizeBrushFrame*>(Frame->ShownEntry());
-  ASSERT_NE(size, nullptr);
-  EXPECT_TRUE(Frame->HasEntry(1));
-  EXPECT_TRUE(size->Grid()->isEnabled());
-  EXPECT_EQ(size->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit"))->Value(), 37);
+  TPaintCoreBrushSettings settings = Kit.Variant->GetSettings();
+  settings.Spacing_Spacing = 137;
+  Kit.Variant->SetSettings(settings);
+  EXPECT_FALSE(Frame->HasEntry(Spacing));
+  Frame->NavigationListBox()->setCurrentRow(Spacing);
+  auto* spacing = qobject_cast<TSpacingBrushFrame*>(Frame->ShownEntry());
+  ASSERT_NE(spacing, nullptr);
+  EXPECT_TRUE(Frame->HasEntry(Spacing));
+  EXPECT_TRUE(spacing->Grid()->isEnabled());
+  EXPECT_EQ(spacing->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSpacingEdit"))->Value(), 137);
   // Made once; the panels never shown are still not made.
   Frame->SetActiveEntry(0);
-  Frame->SetActiveEntry(1);
-  EXPECT_EQ(Frame->ShownEntry(), size);
-  EXPECT_EQ(Frame->findChildren<TSizeBrushFrame*>().size(), 1);
-  for (int i = 3; i < 16; ++i)
+  Frame->SetActiveEntry(Spacing);
+  EXPECT_EQ(Frame->ShownEntry(), spacing);
+  EXPECT_EQ(Frame->findChildren<TSpacingBrushFrame*>().size(), 1);
+  for (int i = 5; i < 16; ++i)
     EXPECT_FALSE(Frame->HasEntry(i)) << i;
 }
 

@@ -8,7 +8,6 @@
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
 #include "ui/panels/ZoomToolOptionsFrameUnit.h"
-#include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "core/Velmira.ToolNames.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
 
@@ -170,8 +169,8 @@ public:
   TZoomToolDirection Direction = TZoomToolDirection::ZoomIn;
 };
 
-// Only the frames needed are made with the bar: the active tool's and those that answer their
-// shortcuts whichever tool is shown. Another tool's frame is made when the tool is first shown,
+// Only the frames needed are made with the bar: the active tool's and those with work to do
+// whichever tool is shown. Another tool's frame is made when the tool is first shown,
 // once, and then shows the tool's settings as they are by then.
 TEST(OptionsFrameEntries, AToolsFrameIsMadeWhenTheToolIsFirstShownAndShowsItsSettings) {
   TPaletteServices services;
@@ -182,10 +181,11 @@ TEST(OptionsFrameEntries, AToolsFrameIsMadeWhenTheToolIsFirstShownAndShowsItsSet
   for (int i = int(TToolName::Hand); i <= int(TToolName::Stamp); ++i) {
     const auto tool = static_cast<TToolName>(i);
     SCOPED_TRACE(ToolNameToString(tool).toStdString());
-    const bool early = tool == TToolName::Eraser || tool == TToolName::Hand || tool == TToolName::RotateView;
+    const bool early = tool == TToolName::Eraser || tool == TToolName::Brush || tool == TToolName::Hand ||
+                       tool == TToolName::RotateView || tool == TToolName::Playback;
     EXPECT_EQ(frame.HasEntryFrame(tool), early);
   }
-  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 3);
+  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 5);
   EXPECT_EQ(frame.AttachedFrame()->objectName(), QStringLiteral("TEraserToolOptionsFrame"));
 
   zoom->Direction = TZoomToolDirection::ZoomOut;
@@ -202,26 +202,7 @@ TEST(OptionsFrameEntries, AToolsFrameIsMadeWhenTheToolIsFirstShownAndShowsItsSet
   services.Tools->SetActive(TToolName::Zoom);
   EXPECT_EQ(frame.AttachedFrame(), zoomFrame);
   EXPECT_EQ(frame.findChildren<TZoomToolOptionsFrame*>().size(), 1);
-  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 4);
-}
-
-// The brush tool's frame refreshes at SessionInit; made after it, when the brush is first
-// shown, it shows the restored variant all the same.
-TEST(OptionsFrameEntries, AFrameMadeAfterTheSessionWasRestoredShowsTheRestoredState) {
-  TPaletteServices services;
-  services.PaintCore->Initialize();
-  TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
-  settings.Size_Size = 37;
-  services.BrushKit.AddActive(QUuid(QStringLiteral("{5A1C0E1E-8B7D-4C6A-9F11-2B3C4D5E6F70}")), settings);
-  services.Tools->ActiveName = TToolName::Eraser;
-  TOptionsFrame frame(services.Container);
-  services.Messenger->SendMessage(nullptr, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
-  EXPECT_FALSE(frame.HasEntryFrame(TToolName::Brush));
-  services.Tools->SetActive(TToolName::Brush);
-  ASSERT_NE(frame.AttachedFrame(), nullptr);
-  auto* size = frame.AttachedFrame()->findChild<TOVTComboTrackBar*>(QStringLiteral("BrushSizeEdit"));
-  ASSERT_NE(size, nullptr);
-  EXPECT_EQ(size->Value(), 37);
+  EXPECT_EQ(frame.findChildren<TToolOptionsFrame*>().size(), 6);
 }
 
 TEST(OptionsFrameEntries, ToolErrorsAreLoggedAndTheOnesToActOnShown) {
