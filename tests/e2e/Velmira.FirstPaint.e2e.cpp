@@ -35,20 +35,6 @@ int32_t VariantSpacing() {
   return Service<TBrushSettingsHelper>()->GetSettings(settings) ? settings.Spacing_Spacing : -1;
 }
 
-// The painted runs of the layer's row y, as [first, last] columns.
-std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer, int32_t y) {
-  std::vector<std::pair<int32_t, int32_t>> runs;
-  for (int32_t x = 0; x < layer.Width; ++x) {
-    if (layer.White({x, y}))
-      continue;
-    if (!runs.empty() && runs.back().second == x - 1)
-      runs.back().second = x;
-    else
-      runs.push_back({x, x});
-  }
-  return runs;
-}
-
 // The first paint of the main window, with the eraser's frame and the brush palette's Spacing
 // panel not built yet; at once the eraser from the tools palette, whose frame is built then and
 // sets the tool; the brush; File > New; the brush palette, whose Spacing panel is built when
@@ -109,19 +95,7 @@ std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer,
        }},
       {"the largest spacing typed into the panel", [] { TypeIntoBrushPaletteEdit(SpacingEdit(), TypedSpacing); },
        [] { return VariantSpacing() == TypedSpacing && SpacingEdit()->Value() == TypedSpacing; }},
-      {"the line",
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         eventsBefore = frame->Data()->Events().Count();
-         QWidget& viewer = frame->DocumentViewer();
-         const QPoint a(viewer.width() / 8, viewer.height() / 2), b(viewer.width() * 7 / 8, viewer.height() / 2);
-         row = frame->Convert({a.x(), a.y()}, TDocumentConvertOption::ViewportToDocument).Y;
-         DragAcross(viewer, a, b, 40);
-       },
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
-       }},
+      PaintLineAcross(eventsBefore, row),
       {"the separate dabs on the screen", {},
        [&] {
          TDocumentFrame* frame = OnlyFrame();

@@ -14,20 +14,6 @@ constexpr int MaximumSpacing = 250;
 
 TOVTTrackBarEdit* SpacingEdit() { return BrushPaletteEdit("BrushSpacingEdit"); }
 
-// The painted runs of one row, left to right, as [first, last] columns.
-std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer, int32_t y) {
-  std::vector<std::pair<int32_t, int32_t>> runs;
-  for (int32_t x = 0; x < layer.Width; ++x) {
-    if (layer.White({x, y}))
-      continue;
-    if (!runs.empty() && runs.back().second == x - 1)
-      runs.back().second = x;
-    else
-      runs.push_back({x, x});
-  }
-  return runs;
-}
-
 // The main window, the brush palette shown, its Spacing entry clicked, 250 typed into the
 // spacing, File > New, a line across the canvas, Save As, Close, Open, and on the reopened
 // layer the line is a row of separate dabs; Exit.
@@ -60,19 +46,7 @@ std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer,
                 settings.Spacing_Spacing == MaximumSpacing;
        }},
       FileNew(),
-      {"the line",
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         eventsBefore = frame->Data()->Events().Count();
-         QWidget& viewer = frame->DocumentViewer();
-         const QPoint a(viewer.width() / 8, viewer.height() / 2), b(viewer.width() * 7 / 8, viewer.height() / 2);
-         row = frame->Convert({a.x(), a.y()}, TDocumentConvertOption::ViewportToDocument).Y;
-         DragAcross(viewer, a, b, 40);
-       },
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
-       }},
+      PaintLineAcross(eventsBefore, row),
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
