@@ -1,7 +1,5 @@
 #include "presets/Velmira.BitmapCache.h"
 
-#include "core/Core.TypesRegistry.h"
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -97,20 +95,31 @@ bool TBitmapCache::Exists(TBitmapCacheGroup group, const QUuid& id, QSize size) 
   return FFile && Find(group, id, size) >= 0;
 }
 
+bool TBitmapCache::Storable(TBitmapCacheGroup group, const TPresetPreviewBitmap& bitmap) {
+  return group != TBitmapCacheGroup::Deleted && !bitmap.IsEmpty() && bitmap.Width <= MaxSide &&
+         bitmap.Height <= MaxSide;
+}
+
 bool TBitmapCache::Add(TBitmapCacheGroup group, const QUuid& id, const TPresetPreviewBitmap& bitmap) {
-  if (group == TBitmapCacheGroup::Deleted || bitmap.IsEmpty() || !FFile || bitmap.Width > MaxSide ||
-      bitmap.Height > MaxSide)
+  if (!Storable(group, bitmap) || !FFile)
     return false;
-  if (Exists(group, id, QSize(bitmap.Width, bitmap.Height)))
+  const QSize size(bitmap.Width, bitmap.Height);
+  if (Exists(group, id, size))
     return Update(group, id, bitmap);
-  const QByteArray png = FImaging->EncodePng(bitmap);
-  if (png.isEmpty())
+  return AddEncoded(group, id, size, FImaging->EncodePng(bitmap));
+}
+
+bool TBitmapCache::AddEncoded(TBitmapCacheGroup group, const QUuid& id, QSize size, const QByteArray& png) {
+  if (group == TBitmapCacheGroup::Deleted || !FFile || png.isEmpty() || size.isEmpty() || size.width() > MaxSide ||
+      size.height() > MaxSide)
     return false;
+  if (Exists(group, id, size))
+    return UpdateEncoded(group, id, size, png);
   const uint32_t length = uint32_t(png.size());
   const auto slot = std::find_if(FEntries.begin(), FEntries.end(), [&](const TBitmapCacheEntry& entry) {
     return entry.Group == TBitmapCacheGroup::Deleted && entry.Size >= length;
   });
-  TBitmapCacheEntry entry{group, id, uint16_t(bitmap.Width), uint16_t(bitmap.Height), length, 0};
+  TBitmapCacheEntry entry{group, id, uint16_t(size.width()), uint16_t(size.height()), length, 0};
   if (slot != FEntries.end()) {
     entry.Size = slot->Size;
     entry.StreamPos = slot->StreamPos;
@@ -140,16 +149,22 @@ bool TBitmapCache::Add(TBitmapCacheGroup group, const QUuid& id, const TPresetPr
 bool TBitmapCache::Update(TBitmapCacheGroup group, const QUuid& id, const TPresetPreviewBitmap& bitmap) {
   if (group == TBitmapCacheGroup::Deleted || bitmap.IsEmpty() || !FFile)
     return false;
-  const int64_t index = Find(group, id, QSize(bitmap.Width, bitmap.Height));
-  if (index < 0)
+  const QSize size(bitmap.Width, bitmap.Height);
+  if (Find(group, id, size) < 0)
     return false;
-  const QByteArray png = FImaging->EncodePng(bitmap);
-  if (png.isEmpty())
+  return UpdateEncoded(group, id, size, FImaging->EncodePng(bitmap));
+}
+
+bool TBitmapCache::UpdateEncoded(TBitmapCacheGroup group, const QUuid& id, QSize size, const QByteArray& png) {
+  if (group == TBitmapCacheGroup::Deleted || !FFile || png.isEmpty())
+    return false;
+  const int64_t index = Find(group, id, size);
+  if (index < 0)
     return false;
   const TBitmapCacheEntry entry = FEntries[size_t(index)];
   if (uint32_t(png.size()) > entry.Size) {
     Delete(group, id);
-    return Add(group, id, bitmap);
+    return AddEncoded(group, id, size, png);
   }
   const bool written = WriteAt(int64_t(entry.StreamPos), png);
   FFile->flush();
@@ -202,5 +217,3 @@ bool TBitmapCache::Clear() {
     Reset();
   return true;
 }
-
-void RegisterBitmapCacheTypes() { TTypesRegistry::Add<IBitmapCache, TBitmapCache>().AsSingleton(); }

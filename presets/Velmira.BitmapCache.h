@@ -45,6 +45,11 @@ public:
   bool Clear() override;
 
   bool HasFile() const { return FFile != nullptr; }
+  // Add and Update of a picture already encoded as PNG, of that size.
+  bool AddEncoded(TBitmapCacheGroup group, const QUuid& id, QSize size, const QByteArray& png);
+  bool UpdateEncoded(TBitmapCacheGroup group, const QUuid& id, QSize size, const QByteArray& png);
+  // Whether a picture of that size may be stored at all.
+  static bool Storable(TBitmapCacheGroup group, const TPresetPreviewBitmap& bitmap);
   const std::vector<TBitmapCacheEntry>& Entries() const { return FEntries; }
 
 private:
@@ -63,5 +68,3 @@ private:
   std::vector<TBitmapCacheEntry> FEntries;
   std::map<TKey, size_t> FIndex;
 };
-
-void RegisterBitmapCacheTypes();

@@ -1,6 +1,6 @@
 #include "presets/Velmira.Presets.Registration.h"
 
-#include "presets/Velmira.BitmapCache.h"
+#include "presets/Velmira.BitmapCache.Beside.h"
 #include "presets/Velmira.BrushLibrary.h"
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
@@ -29,7 +29,7 @@ void RegisterPresetsLayerTypes() {
   RegisterCustomShapeLibraryTypes();
   RegisterBrushLibraryTypes();
   RegisterPaintPresetsTypes();
-  RegisterBitmapCacheTypes();
+  RegisterBesideBitmapCacheTypes();
   RegisterPresetPreviewTypes();
   RegisterBrushVariantPreviewGeneratorTypes();
   RegisterPresetPreviewGeneratorTypes();
