@@ -13,14 +13,23 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#define ZTK_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
-#define ZTK_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
-#else
-#define ZTK_POISON(at, size) ((void)(at), (void)(size))
-#define ZTK_UNPOISON(at, size) ((void)(at), (void)(size))
 #endif
 
 namespace {
+
+// Blocks not handed out are marked unreadable for the address sanitizer, so that it still
+// catches a read of a released tile's pixels, as it does for the heap.
+void Poison([[maybe_unused]] const uint8_t* at, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_POISON_MEMORY_REGION(at, size);
+#endif
+}
+
+void Unpoison([[maybe_unused]] const uint8_t* at, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(at, size);
+#endif
+}
 
 uint8_t* NewBlock(std::size_t size) {
   auto* block = static_cast<uint8_t*>(std::malloc(size));
@@ -56,7 +65,7 @@ uint8_t* MapChunk() {
   // Only advice: without huge pages the chunk works as well, on small pages.
   madvise(aligned, chunk, MADV_HUGEPAGE);
 #endif
-  ZTK_POISON(aligned, chunk);
+  Poison(aligned, chunk);
   return aligned;
 }
 
@@ -77,7 +86,7 @@ TZTKTileBlocks::~TZTKTileBlocks() {
   for (TKind& kind : FKinds) {
     for (auto& [key, chunk] : kind.Chunks) {
       if (chunk->Used == 0) {
-        ZTK_UNPOISON(chunk->Base, ChunkBytes);
+        Unpoison(chunk->Base, ChunkBytes);
         munmap(chunk->Base, ChunkBytes);
       }
     }
@@ -89,6 +98,9 @@ uint8_t* TZTKTileBlocks::Take(uint8_t bpp) {
   const std::size_t size = std::size_t(BlockSize(bpp));
   const std::lock_guard<std::mutex> guard(kind.Lock);
   if (kind.Room.empty()) {
+    // Room first, so that nothing can fail once the chunk is mapped.
+    kind.Room.reserve(kind.Chunks.size() + 1);
+    kind.Chunks.reserve(kind.Chunks.size() + 1);
     auto chunk = std::make_unique<TChunk>();
     chunk->Base = MapChunk();
     if (chunk->Base == nullptr) {
@@ -117,14 +129,14 @@ uint8_t* TZTKTileBlocks::Take(uint8_t bpp) {
     kind.Room.pop_back();
     chunk->Room = SIZE_MAX;
   }
-  ZTK_UNPOISON(block, size);
+  Unpoison(block, size);
   return block;
 }
 
 void TZTKTileBlocks::Give(uint8_t bpp, uint8_t* block) noexcept {
   TKind& kind = FKinds[std::size_t(bpp - 1)];
   const std::size_t size = std::size_t(BlockSize(bpp));
-  ZTK_POISON(block, size);
+  Poison(block, size);
   const std::lock_guard<std::mutex> guard(kind.Lock);
   TChunk* chunk = kind.Chunks.find(reinterpret_cast<uintptr_t>(block) / ChunkBytes)->second.get();
   chunk->Free.push_back(uint16_t(std::size_t(block - chunk->Base) / size));
@@ -152,7 +164,7 @@ void TZTKTileBlocks::Unmap(TKind& kind, TChunk* chunk) noexcept {
   kind.Room.pop_back();
   uint8_t* const base = chunk->Base;
   kind.Chunks.erase(reinterpret_cast<uintptr_t>(base) / ChunkBytes);
-  ZTK_UNPOISON(base, ChunkBytes);
+  Unpoison(base, ChunkBytes);
   munmap(base, ChunkBytes);
   FMapped.fetch_sub(int64_t(ChunkBytes), std::memory_order_acq_rel);
 }

@@ -15,7 +15,16 @@ namespace {
 
 constexpr int64_t Budget = 1 << 20;
 
+}  // namespace
+
+namespace MemoryAllocatorTests {
+
 constexpr int64_t Chunk = int64_t(TZTKTileBlocks::ChunkBytes);
+
+// The start of the chunk that holds block.
+uintptr_t ChunkOf(const uint8_t* block) {
+  return reinterpret_cast<uintptr_t>(block) & ~uintptr_t(Chunk - 1);
+}
 
 // Takes count blocks of bpp and fills each with its own number.
 std::vector<uint8_t*> TakeBlocks(TZTKTileBlocks& blocks, uint8_t bpp, int count) {
@@ -38,53 +47,52 @@ bool BlocksKeepTheirBytes(const std::vector<uint8_t*>& taken, uint8_t bpp) {
   return true;
 }
 
-}  // namespace
+}  // namespace MemoryAllocatorTests
 
 TEST(ZTKTileBlocks, CutsBlocksOfEveryPixelSizeFromAlignedChunks) {
   TZTKTileBlocks blocks;
   for (const uint8_t bpp : {1, 2, 3, 4, 6, 8}) {
-    const int perChunk = int(Chunk / (int64_t(bpp) * 4096));
+    const int perChunk = int(MemoryAllocatorTests::Chunk / (int64_t(bpp) * 4096));
     const int64_t before = blocks.MappedBytes();
-    const std::vector<uint8_t*> taken = TakeBlocks(blocks, bpp, perChunk + 1);
-    EXPECT_EQ(blocks.MappedBytes() - before, 2 * Chunk) << int(bpp);
-    EXPECT_TRUE(BlocksKeepTheirBytes(taken, bpp)) << int(bpp);
-    const uintptr_t chunk = reinterpret_cast<uintptr_t>(taken.front()) & ~uintptr_t(Chunk - 1);
+    const std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, bpp, perChunk + 1);
+    EXPECT_EQ(blocks.MappedBytes() - before, 2 * MemoryAllocatorTests::Chunk) << int(bpp);
+    EXPECT_TRUE(MemoryAllocatorTests::BlocksKeepTheirBytes(taken, bpp)) << int(bpp);
+    const uintptr_t chunk = MemoryAllocatorTests::ChunkOf(taken.front());
     for (int i = 0; i < perChunk; ++i) {
-      const uintptr_t at = reinterpret_cast<uintptr_t>(taken[std::size_t(i)]);
-      EXPECT_EQ(at & ~uintptr_t(Chunk - 1), chunk) << "bpp " << int(bpp) << ", block " << i;
+      EXPECT_EQ(MemoryAllocatorTests::ChunkOf(taken[std::size_t(i)]), chunk) << "bpp " << int(bpp) << ", block " << i;
     }
-    EXPECT_NE(reinterpret_cast<uintptr_t>(taken.back()) & ~uintptr_t(Chunk - 1), chunk);
+    EXPECT_NE(MemoryAllocatorTests::ChunkOf(taken.back()), chunk);
     for (uint8_t* block : taken) {
       blocks.Give(bpp, block);
     }
-    EXPECT_EQ(blocks.MappedBytes() - before, Chunk) << "one empty chunk is kept, bpp " << int(bpp);
+    EXPECT_EQ(blocks.MappedBytes() - before, MemoryAllocatorTests::Chunk) << "one empty chunk is kept, bpp " << int(bpp);
   }
 }
 
 TEST(ZTKTileBlocks, ReturnsWhollyFreeChunksButKeepsOneForTheNextBlock) {
   TZTKTileBlocks blocks;
-  std::vector<uint8_t*> taken = TakeBlocks(blocks, 4, 3 * 128);
-  ASSERT_EQ(blocks.MappedBytes(), 3 * Chunk);
+  std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 3 * 128);
+  ASSERT_EQ(blocks.MappedBytes(), 3 * MemoryAllocatorTests::Chunk);
   for (uint8_t* block : taken) {
     blocks.Give(4, block);
   }
-  EXPECT_EQ(blocks.MappedBytes(), Chunk);
-  taken = TakeBlocks(blocks, 4, 128);  // the kept chunk serves them
-  EXPECT_EQ(blocks.MappedBytes(), Chunk);
-  EXPECT_TRUE(BlocksKeepTheirBytes(taken, 4));
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+  taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 128);  // the kept chunk serves them
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+  EXPECT_TRUE(MemoryAllocatorTests::BlocksKeepTheirBytes(taken, 4));
   for (uint8_t* block : taken) {
     blocks.Give(4, block);
   }
-  EXPECT_EQ(blocks.MappedBytes(), Chunk);
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
 }
 
 TEST(ZTKTileBlocks, FillsPartlyUsedChunksBeforeTheEmptyOne) {
   TZTKTileBlocks blocks;
-  const std::vector<uint8_t*> taken = TakeBlocks(blocks, 4, 2 * 128);
-  const uintptr_t first = reinterpret_cast<uintptr_t>(taken.front()) & ~uintptr_t(Chunk - 1);
+  const std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 2 * 128);
+  const uintptr_t first = MemoryAllocatorTests::ChunkOf(taken.front());
   std::vector<uint8_t*> inFirst, inOther;
   for (uint8_t* block : taken) {
-    ((reinterpret_cast<uintptr_t>(block) & ~uintptr_t(Chunk - 1)) == first ? inFirst : inOther).push_back(block);
+    (MemoryAllocatorTests::ChunkOf(block) == first ? inFirst : inOther).push_back(block);
   }
   ASSERT_EQ(inFirst.size(), 128u);
   for (uint8_t* block : inFirst) {
@@ -93,11 +101,11 @@ TEST(ZTKTileBlocks, FillsPartlyUsedChunksBeforeTheEmptyOne) {
   blocks.Give(4, inOther[5]);
   uint8_t* const again = blocks.Take(4);
   EXPECT_EQ(again, inOther[5]);
-  EXPECT_EQ(blocks.MappedBytes(), 2 * Chunk);
+  EXPECT_EQ(blocks.MappedBytes(), 2 * MemoryAllocatorTests::Chunk);
   for (uint8_t* block : inOther) {
     blocks.Give(4, block);
   }
-  EXPECT_EQ(blocks.MappedBytes(), Chunk);
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
 }
 
 TEST(ZTKDefaultMemoryAllocator, TakesFullTilesFromChunksAndEdgeTilesFromTheHeap) {
@@ -268,5 +276,5 @@ TEST(ZTKTileBlocksThreads, ThreadsTakingAndGivingBlocksNeverShareOne) {
     thread.join();
   }
   EXPECT_EQ(overlaps.load(), 0);
-  EXPECT_EQ(blocks.MappedBytes(), Chunk);
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
 }
