@@ -2,6 +2,8 @@
 
 #include "engine/tiles/ZTK.TileManager.h"
 
+#include <array>
+
 namespace {
 
 // Numbers the tiles (along one axis) that hold a sample, from first on; -1 for the others.
@@ -29,17 +31,32 @@ TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, std::span<const int32_t
   FSkippedColumns = IndexTiles(cols, FFirstCol, FColumnIndex);
   const int32_t skippedRows = IndexTiles(rows, FFirstRow, FRowIndex);
   FTiles.reserve(std::size_t(Columns()) * (FRowIndex.size() - std::size_t(skippedRows)));
+  // Locked in runs along each row, each run under one fence and one time stamp.
+  std::array<int32_t, TZTKTileManager::MaxReadTiles> run{};
+  std::array<pZTKTile, TZTKTileManager::MaxReadTiles> locked{};
+  std::size_t count = 0;
+  const auto lockRun = [&] {
+    manager.GetTilesToRead({run.data(), count}, {locked.data(), count});
+    FTiles.insert(FTiles.end(), locked.begin(), locked.begin() + std::ptrdiff_t(count));
+    count = 0;
+  };
   try {
     for (std::size_t row = 0; row < FRowIndex.size(); ++row) {
       if (FRowIndex[row] < 0) {
         continue;
       }
+      const int32_t rowStart = (FFirstRow + int32_t(row)) * manager.NrTileCols() + FFirstCol;
       for (std::size_t col = 0; col < FColumnIndex.size(); ++col) {
         if (FColumnIndex[col] >= 0) {
-          FTiles.push_back(manager.GetTileAt(FFirstCol + int32_t(col), FFirstRow + int32_t(row),
-                                             {TZTKGetTileOption::Read}));
+          run[count++] = rowStart + int32_t(col);
+          if (count == run.size()) {
+            lockRun();
+          }
         }
       }
+    }
+    if (count > 0) {
+      lockRun();
     }
   } catch (...) {
     ReleaseAll();

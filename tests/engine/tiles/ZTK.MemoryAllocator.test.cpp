@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -12,6 +16,111 @@ namespace {
 constexpr int64_t Budget = 1 << 20;
 
 }  // namespace
+
+namespace MemoryAllocatorTests {
+
+constexpr int64_t Chunk = int64_t(TZTKTileBlocks::ChunkBytes);
+
+// The start of the chunk that holds block.
+uintptr_t ChunkOf(const uint8_t* block) {
+  return reinterpret_cast<uintptr_t>(block) & ~uintptr_t(Chunk - 1);
+}
+
+// Takes count blocks of bpp and fills each with its own number.
+std::vector<uint8_t*> TakeBlocks(TZTKTileBlocks& blocks, uint8_t bpp, int count) {
+  std::vector<uint8_t*> taken;
+  for (int i = 0; i < count; ++i) {
+    taken.push_back(blocks.Take(bpp));
+    std::memset(taken.back(), i & 0xFF, std::size_t(bpp) * 4096);
+  }
+  return taken;
+}
+
+// Whether every block still holds the number it was filled with, so none overlaps another.
+bool BlocksKeepTheirBytes(const std::vector<uint8_t*>& taken, uint8_t bpp) {
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    const uint8_t* block = taken[i];
+    if (!std::all_of(block, block + std::size_t(bpp) * 4096, [i](uint8_t b) { return b == (i & 0xFF); })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace MemoryAllocatorTests
+
+TEST(ZTKTileBlocks, CutsBlocksOfEveryPixelSizeFromAlignedChunks) {
+  TZTKTileBlocks blocks;
+  for (const uint8_t bpp : {1, 2, 3, 4, 6, 8}) {
+    const int perChunk = int(MemoryAllocatorTests::Chunk / (int64_t(bpp) * 4096));
+    const int64_t before = blocks.MappedBytes();
+    const std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, bpp, perChunk + 1);
+    EXPECT_EQ(blocks.MappedBytes() - before, 2 * MemoryAllocatorTests::Chunk) << int(bpp);
+    EXPECT_TRUE(MemoryAllocatorTests::BlocksKeepTheirBytes(taken, bpp)) << int(bpp);
+    const uintptr_t chunk = MemoryAllocatorTests::ChunkOf(taken.front());
+    for (int i = 0; i < perChunk; ++i) {
+      EXPECT_EQ(MemoryAllocatorTests::ChunkOf(taken[std::size_t(i)]), chunk) << "bpp " << int(bpp) << ", block " << i;
+    }
+    EXPECT_NE(MemoryAllocatorTests::ChunkOf(taken.back()), chunk);
+    for (uint8_t* block : taken) {
+      blocks.Give(bpp, block);
+    }
+    EXPECT_EQ(blocks.MappedBytes() - before, MemoryAllocatorTests::Chunk) << "one empty chunk is kept, bpp " << int(bpp);
+  }
+}
+
+TEST(ZTKTileBlocks, ReturnsWhollyFreeChunksButKeepsOneForTheNextBlock) {
+  TZTKTileBlocks blocks;
+  std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 3 * 128);
+  ASSERT_EQ(blocks.MappedBytes(), 3 * MemoryAllocatorTests::Chunk);
+  for (uint8_t* block : taken) {
+    blocks.Give(4, block);
+  }
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+  taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 128);  // the kept chunk serves them
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+  EXPECT_TRUE(MemoryAllocatorTests::BlocksKeepTheirBytes(taken, 4));
+  for (uint8_t* block : taken) {
+    blocks.Give(4, block);
+  }
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+}
+
+TEST(ZTKTileBlocks, FillsPartlyUsedChunksBeforeTheEmptyOne) {
+  TZTKTileBlocks blocks;
+  const std::vector<uint8_t*> taken = MemoryAllocatorTests::TakeBlocks(blocks, 4, 2 * 128);
+  const uintptr_t first = MemoryAllocatorTests::ChunkOf(taken.front());
+  std::vector<uint8_t*> inFirst, inOther;
+  for (uint8_t* block : taken) {
+    (MemoryAllocatorTests::ChunkOf(block) == first ? inFirst : inOther).push_back(block);
+  }
+  ASSERT_EQ(inFirst.size(), 128u);
+  for (uint8_t* block : inFirst) {
+    blocks.Give(4, block);  // the first chunk is wholly free, and kept
+  }
+  blocks.Give(4, inOther[5]);
+  uint8_t* const again = blocks.Take(4);
+  EXPECT_EQ(again, inOther[5]);
+  EXPECT_EQ(blocks.MappedBytes(), 2 * MemoryAllocatorTests::Chunk);
+  for (uint8_t* block : inOther) {
+    blocks.Give(4, block);
+  }
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
+}
+
+TEST(ZTKDefaultMemoryAllocator, TakesFullTilesFromChunksAndEdgeTilesFromTheHeap) {
+  TZTKDefaultMemoryAllocator allocator(Budget);
+  TZTKTile full(64, 64, 4), edge(64, 63, 4);
+  allocator.Allocate(full);
+  allocator.Allocate(edge);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(full.Data) % 16384, 0u);
+  EXPECT_EQ(allocator.Allocated(), 16384 + 64 * 63 * 4);
+  std::memset(full.Data, 1, full.Size);
+  std::memset(edge.Data, 2, edge.Size);
+  allocator.Release(full);
+  allocator.Release(edge);
+  EXPECT_EQ(allocator.Allocated(), 0);
+}
 
 TEST(ZTKDefaultMemoryAllocator, HandsOutTheTilesExactSize) {
   TZTKDefaultMemoryAllocator allocator(Budget);
@@ -112,7 +221,7 @@ TEST(ZTKMemoryAllocator, DestroyingWithMemoryHandedOutLogsInsteadOfRaising) {
     TZTKDefaultMemoryAllocator allocator(Budget);
     allocator.Allocate(tile);
   }
-  std::free(tile.Data);
+  tile.Data[tile.Size - 1] = 1;  // its chunk stays mapped
   EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{{TZTKLoggerSeverity::Error, "There is still memory allocated!"}}));
 }
 
@@ -125,4 +234,47 @@ TEST(ZTKMemoryAllocator, DestroyingACleanCachingAllocatorLogsNothing) {
     allocator.Release(tile);
   }
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(ZTKTileBlocksThreads, ThreadsTakingAndGivingBlocksNeverShareOne) {
+  TZTKTileBlocks blocks;
+  std::vector<std::thread> threads;
+  std::atomic<int> overlaps{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&blocks, &overlaps, t] {
+      std::vector<uint8_t*> held;
+      for (int round = 0; round < 200; ++round) {
+        for (int i = 0; i < 50; ++i) {
+          held.push_back(blocks.Take(2));
+          std::memset(held.back(), t, 8192);
+        }
+        // Give back every other block, so chunks are left partly used and refilled.
+        for (std::size_t i = 0; i < held.size();) {
+          if (std::any_of(held[i], held[i] + 8192, [t](uint8_t b) { return b != t; })) {
+            overlaps.fetch_add(1);
+          }
+          if (i % 2 == 0) {
+            blocks.Give(2, held[i]);
+            held.erase(held.begin() + std::ptrdiff_t(i));
+          } else {
+            ++i;
+          }
+        }
+        if (held.size() > 400) {
+          for (uint8_t* block : held) {
+            blocks.Give(2, block);
+          }
+          held.clear();
+        }
+      }
+      for (uint8_t* block : held) {
+        blocks.Give(2, block);
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(overlaps.load(), 0);
+  EXPECT_EQ(blocks.MappedBytes(), MemoryAllocatorTests::Chunk);
 }
