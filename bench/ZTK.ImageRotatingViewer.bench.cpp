@@ -23,16 +23,22 @@ namespace {
 constexpr int ViewWidth = 2560, ViewHeight = 1440;
 constexpr int DocumentWidth = 4000, DocumentHeight = 3000;
 
-// The viewer re-renders its whole back buffer and copies it out, as a full repaint of its
-// viewport does: the scroll bars beside the viewport are widgets of their own, which such a
-// repaint leaves alone, so the render covers the viewport only.
-void BM_RotatedPaint(benchmark::State& state) {
+// The pattern document in a view of ViewWidth x ViewHeight turned by angle, centred.
+std::unique_ptr<TZTKCustomImageRotatingViewer> TurnedView(int32_t angle) {
   TZTKDocument& document = BenchViewWorld().PatternDocument(DocumentWidth, DocumentHeight);
   auto view = std::make_unique<TZTKCustomImageRotatingViewer>();
   view->resize(ViewWidth, ViewHeight);
   view->SetDocument(&document);
-  view->SetAngle(int32_t(state.range(0)));
+  view->SetAngle(angle);
   view->CenterViewport();
+  return view;
+}
+
+// The viewer re-renders its whole back buffer and copies it out, as a full repaint of its
+// viewport does: the scroll bars beside the viewport are widgets of their own, which such a
+// repaint leaves alone, so the render covers the viewport only.
+void BM_RotatedPaint(benchmark::State& state) {
+  auto view = TurnedView(int32_t(state.range(0)));
   QImage target(view->size(), QImage::Format_ARGB32_Premultiplied);
   view->render(&target);
   const TRect viewport = view->GetViewportRect();
@@ -50,9 +56,8 @@ void BM_RotatedPaint(benchmark::State& state) {
   view->SetDocument(nullptr);
 }
 
-// Qt turning the same pixels about the viewport's centre into a buffer of the same size.
-void BM_QPainterRotatedImage(benchmark::State& state) {
-  BenchViewWorld();
+// The document's pixels as the image Qt draws.
+QImage PatternImage() {
   QImage image(DocumentWidth, DocumentHeight, QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -60,6 +65,13 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
       row[x] = PatternColor(x, y);
     }
   }
+  return image;
+}
+
+// Qt turning the same pixels about the viewport's centre into a buffer of the same size.
+void BM_QPainterRotatedImage(benchmark::State& state) {
+  BenchViewWorld();
+  const QImage image = PatternImage();
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const TPeerClock clock;
   const double cpu = TimeFrames(state, [&] {
@@ -119,12 +131,7 @@ private:
 void BM_OverlayRepaint(benchmark::State& state) {
   const std::string angle = std::to_string(state.range(0));
   const bool reuse = state.range(1) != 0;
-  TZTKDocument& document = BenchViewWorld().PatternDocument(DocumentWidth, DocumentHeight);
-  auto view = std::make_unique<TZTKCustomImageRotatingViewer>();
-  view->resize(ViewWidth, ViewHeight);
-  view->SetDocument(&document);
-  view->SetAngle(int32_t(state.range(0)));
-  view->CenterViewport();
+  auto view = TurnedView(int32_t(state.range(0)));
   auto& cursor = view->Overlays().Add<TBenchCursor>();
   QImage target(view->size(), QImage::Format_ARGB32_Premultiplied);
   view->render(&target);
@@ -159,13 +166,7 @@ void BM_OverlayRepaint(benchmark::State& state) {
 // drawn through a clip of that area, then the outline.
 void BM_QPainterOverlayArea(benchmark::State& state) {
   BenchViewWorld();
-  QImage image(DocumentWidth, DocumentHeight, QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      row[x] = PatternColor(x, y);
-    }
-  }
+  const QImage image = PatternImage();
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const int32_t r = TBenchCursor::Radius + 2;
   const QRect area(1280 - r, 720 - r, 2 * r + TBenchCursor::Step, 2 * r);

@@ -7,9 +7,7 @@
 #include "tests/e2e/Velmira.E2E.Kit.h"
 #include "tests/e2e/Velmira.E2E.OptionFramesKit.h"
 
-#include <QImage>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <vector>
 
@@ -46,20 +44,7 @@ bool DarkNearInBuffer(QPoint at) {
   return false;
 }
 
-bool DarkNearOnScreen(QPoint at) {
-  QWidget& viewer = OnlyFrame()->DocumentViewer();
-  const QImage shot = viewer.screen()
-                          ->grabWindow(viewer.winId(), at.x() - CursorReach, at.y() - CursorReach, 2 * CursorReach + 1,
-                                       2 * CursorReach + 1)
-                          .toImage();
-  for (int32_t y = 0; y < shot.height(); ++y)
-    for (int32_t x = 0; x < shot.width(); ++x) {
-      const QColor c = shot.pixelColor(x, y);
-      if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
-        return true;
-    }
-  return false;
-}
+bool DarkNearOnScreen(QPoint at) { return DarkOnScreen(OnlyFrame()->DocumentViewer(), at.x(), at.y(), CursorReach); }
 
 // The outline is at to and nothing of it is left at from, in the buffer and on the screen.
 bool CursorMoved(QPoint from, QPoint to) {
