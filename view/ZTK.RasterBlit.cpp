@@ -18,8 +18,8 @@ namespace {
 
 // Rows per band of the parallel copy.
 constexpr int BlitBandRows = 32;
-// Below this many pixels a part is copied on this thread: waking the pool for an overlay's small
-// repaint costs more processor time than the copy.
+// Below this many pixels a part is copied on this thread with plain stores: waking the pool for
+// an overlay's small repaint costs more processor time than the copy.
 constexpr int64_t BlitParallelPixels = 256 * 1024;
 
 // One row into the window's image with streaming stores: the frame is written once and read
@@ -93,10 +93,15 @@ bool BlitOpaqueToRasterImage(QPainter& painter, const QImage& source, const QRec
   for (const QRect& rect : region) {
     const std::size_t bytes = std::size_t(rect.width()) * 4;
     const TRect rows{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    const TZTKParallelMode mode = int64_t(rect.width()) * rect.height() < BlitParallelPixels
-                                      ? TZTKParallelMode::SingleThreaded
-                                      : ParallelModeImagePaint.load();
-    TZTKParallel::ForEachClip(rows, {int32_t(rows.Width()), BlitBandRows}, mode, [&](const TRect& band) {
+    if (int64_t(rect.width()) * rect.height() < BlitParallelPixels) {
+      // A small part stays in the cache, where plain stores are the faster.
+      for (int y = rows.Top; y < rows.Bottom; ++y) {
+        std::memcpy(to + y * targetStride + qsizetype(rows.Left) * 4,
+                    from + (y - shift.y()) * sourceStride + qsizetype(rows.Left - shift.x()) * 4, bytes);
+      }
+      continue;
+    }
+    TZTKParallel::ForEachClip(rows, {int32_t(rows.Width()), BlitBandRows}, ParallelModeImagePaint.load(), [&](const TRect& band) {
       for (int y = band.Top; y < band.Bottom; ++y) {
         StreamRow(to + y * targetStride + qsizetype(band.Left) * 4,
                   from + (y - shift.y()) * sourceStride + qsizetype(band.Left - shift.x()) * 4, bytes);
