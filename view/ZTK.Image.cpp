@@ -31,6 +31,9 @@ constexpr float MinScale = 0.001f;
 constexpr int32_t BackgroundBandRows = 64;
 // The side of the pieces the document is copied in and given its squares.
 constexpr int32_t SquaresPieceSize = 128;
+// How far beyond the mapped rectangle a change of document pixels may show: the stretch's
+// rounding, the turned paint's extra column and row, the reduced levels' filters.
+constexpr int32_t PictureDamageMargin = 4;
 
 int32_t Saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -67,6 +70,18 @@ TFixed SaturatingFixedDiv(int32_t a, int32_t b) {
 
 TRect UnionRect(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+bool RectContains(const TRect& outer, const TRect& inner) {
+  return inner.IsEmpty() || (!outer.IsEmpty() && outer.Left <= inner.Left && outer.Top <= inner.Top &&
+                             outer.Right >= inner.Right && outer.Bottom >= inner.Bottom);
+}
+
+uint32_t ColorBits(const TColorRGBA8& color) {
+  uint32_t bits = 0;
+  static_assert(sizeof color == sizeof bits);
+  std::memcpy(&bits, &color, sizeof bits);
+  return bits;
 }
 
 TZTKShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
@@ -215,6 +230,7 @@ void TZTKCustomImage::SetBackgroundColor(uint32_t value) {
 
 void TZTKCustomImage::SetOptions(TZTKImageBoxOptions value) {
   TZTKImageBox::SetOptions(value);
+  FPicture.Invalidate();
   PublishGeometry();
 }
 
@@ -349,6 +365,7 @@ void TZTKCustomImage::Invalidate(const TRect& imageRect) {
     return;
   }
   FProjection->Invalidate(imageRect);
+  DamagePicture(imageRect);
   SetBufferValid(false);
 }
 
@@ -369,6 +386,7 @@ void TZTKCustomImage::Rebuild(const TRect& imageRect, TZTKImageRebuildOptions op
   }
   const bool rebuilt = FProjection->Rebuild(imageRect, GetVisibleBitmapRect());
   if (rebuilt) {
+    DamagePicture(imageRect);
     SetBufferValid(false);
   }
   if (options.Contains(TZTKImageRebuildOption::Repaint)) {
@@ -386,8 +404,31 @@ void TZTKCustomImage::Repaint(TRect rect, TZTKImageCoordinates coordinates) {
   if (coordinates == TZTKImageCoordinates::Image) {
     ImageToViewport(rect);
   }
+  // Whoever asks for a repaint this way may have changed the document under it.
+  FPicture.Damage(rect);
+  AddRepaintRect(rect);
+}
+
+void TZTKCustomImage::RepaintOverlays(TRect rect, TZTKImageCoordinates coordinates) {
+  if (!AllowRepaint(false)) {
+    return;
+  }
+  if (coordinates == TZTKImageCoordinates::Image) {
+    ImageToViewport(rect);
+  }
+  AddRepaintRect(rect);
+}
+
+void TZTKCustomImage::AddRepaintRect(const TRect& rect) {
   FRepaintRect = FRepaintRect == TRect{} ? rect : UnionRect(FRepaintRect, rect);
   update(ToQRect(FRepaintRect));
+}
+
+void TZTKCustomImage::DamagePicture(const TRect& imageRect) {
+  TRect rect = imageRect;
+  ImageToViewport(rect);
+  FPicture.Damage({rect.Left - PictureDamageMargin, rect.Top - PictureDamageMargin, rect.Right + PictureDamageMargin,
+                   rect.Bottom + PictureDamageMargin});
 }
 
 bool TZTKCustomImage::AllowRepaint(bool resetToViewport) {
@@ -397,6 +438,7 @@ bool TZTKCustomImage::AllowRepaint(bool resetToViewport) {
   SetBufferValid(false);
   if (resetToViewport) {
     FRepaintRect = GetViewportRect();
+    FPicture.Damage(FRepaintRect);
   }
   return true;
 }
@@ -422,6 +464,8 @@ bool TZTKCustomImage::RebuildProjection(const TZTKImageRebuildJob& job, const TR
 }
 
 void TZTKCustomImage::InvalidateBuffer() {
+  // The worker's thread: the projection changed where the view cannot map it now.
+  FPicture.Invalidate();
   SetBufferValid(false);
 }
 
@@ -439,6 +483,11 @@ void TZTKCustomImage::ProjectionRebuilt() {
 
 void TZTKCustomImage::paintEvent(QPaintEvent* /*event*/) {
   const TRect rect = FRepaintRect.IsEmpty() ? GetViewportRect() : FRepaintRect;
+  if (FRepaintRect.IsEmpty()) {
+    // A paint nobody asked for through Repaint (the buffer was made invalid directly): all of
+    // the document is due.
+    FPicture.Damage(rect);
+  }
   // Taken before painting: a wait during the paint serves the workers' calls, and a repaint
   // one of them asks for stays due for the next paint.
   FRepaintRect = {};
@@ -479,9 +528,9 @@ void TZTKCustomImage::PaintDocument(const TRect& rect) {
     // overlays draw, may make it invalid again, and that must hold for the next paint.
     SetBufferValid(true);
     try {
-      PaintProjection(clip);
-      PaintOverlays(clip);
+      PaintOverlays(PaintPicture(clip));
     } catch (...) {
+      FPicture.Drop();
       SetBufferValid(false);
       throw;
     }
@@ -489,6 +538,109 @@ void TZTKCustomImage::PaintDocument(const TRect& rect) {
     return;
   }
   FlushViewport();
+}
+
+TZTKImagePictureKey TZTKCustomImage::PictureKey() const {
+  TZTKImagePictureKey key;
+  const TZTKBackBuffer* buffer = Buffer();
+  key.Document = FDocument;
+  key.DocumentWidth = FDocument != nullptr ? FDocument->Width() : 0;
+  key.DocumentHeight = FDocument != nullptr ? FDocument->Height() : 0;
+  key.BitmapRect = FCachedBitmapRect;
+  key.Viewport = GetViewportRect();
+  key.BufferWidth = buffer != nullptr ? buffer->Width() : 0;
+  key.BufferHeight = buffer != nullptr ? buffer->Height() : 0;
+  key.Scale = FScale;
+  key.OffsetHorz = FOffsetHorz;
+  key.OffsetVert = FOffsetVert;
+  key.Background = FBackgroundColor;
+  key.SquaresForeground = ColorBits(SquaresFColor);
+  key.SquaresBackground = ColorBits(SquaresBColor);
+  key.SquaresCheckSize = FSquaresCheckSize;
+  key.Options = uint32_t(Options().Bits());
+  return key;
+}
+
+void TZTKCustomImage::ComposeWithin(const TRect& area) {
+  TZTKBackBuffer& buffer = *Buffer();
+  // A turned view paints one column and one row beyond its clip. Outside the area the buffer
+  // holds what the screen shows, overlays included, so those pixels are put back.
+  TRect ring[] = {IntersectRect({area.Right, area.Top, area.Right + 1, area.Bottom + 1}, buffer.BoundsRect()),
+                  IntersectRect({area.Left, area.Bottom, area.Right, area.Bottom + 1}, buffer.BoundsRect())};
+  std::vector<uint32_t> saved;
+  for (TRect& part : ring) {
+    if (part.IsEmpty()) {
+      part = {};
+    }
+    for (int32_t y = part.Top; y < part.Bottom; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(buffer.GetPixelPtr(part.Left, y));
+      saved.insert(saved.end(), row, row + part.Width());
+    }
+  }
+  PaintProjection(area);
+  std::size_t at = 0;
+  for (const TRect& part : ring) {
+    for (int32_t y = part.Top; y < part.Bottom; ++y) {
+      std::memcpy(buffer.GetPixelPtr(part.Left, y), &saved[at], std::size_t(part.Width()) * sizeof(uint32_t));
+      at += std::size_t(part.Width());
+    }
+  }
+}
+
+TRect TZTKCustomImage::PaintPicture(const TRect& clip) {
+  TZTKBackBuffer& buffer = *Buffer();
+  const TRect viewport = IntersectRect(GetViewportRect(), buffer.BoundsRect());
+  const TZTKImagePictureKey key = PictureKey();
+  const TRect damage = IntersectRect(FPicture.Damaged(), buffer.BoundsRect());
+  // Part of the clip was asked for by overlays alone.
+  const bool overlaysOnly = !RectContains(damage, clip);
+  if (FPicture.Holds(key)) {
+    const TRect compose = IntersectRect(damage, clip);
+    // Damage outside the clip stays due: composing it now would wipe overlays there that the
+    // screen still shows.
+    FPicture.SetDamaged(RectContains(clip, damage) ? TRect{} : damage);
+    if (!compose.IsEmpty()) {
+      ComposeWithin(compose);
+      if (compose == viewport && FPicture.Uses == 0) {
+        FPicture.Drop();
+        return clip;
+      }
+      FPicture.Keep(buffer, compose);
+    } else if (OnPaintBuffer) {
+      OnPaintBuffer(*this);
+    }
+    const TRect inside = IntersectRect(clip, compose);
+    if (inside.IsEmpty()) {
+      FPicture.Restore(buffer, clip);
+    } else {
+      FPicture.Restore(buffer, {clip.Left, clip.Top, clip.Right, inside.Top});
+      FPicture.Restore(buffer, {clip.Left, inside.Bottom, clip.Right, clip.Bottom});
+      FPicture.Restore(buffer, {clip.Left, inside.Top, inside.Left, inside.Bottom});
+      FPicture.Restore(buffer, {inside.Right, inside.Top, clip.Right, inside.Bottom});
+    }
+    if (overlaysOnly) {
+      ++FPicture.Uses;
+    }
+    return clip;
+  }
+  // No picture holds. The first overlay repaint composes the whole viewport and keeps it for
+  // the next ones; a whole repaint keeps it only while overlays have been using the last one,
+  // so scrolling and zooming pay no copy.
+  const TRect compose = overlaysOnly ? viewport : clip;
+  const bool keep = RectContains(compose, viewport) && (overlaysOnly || FPicture.Uses > 0);
+  // Read before composing: a change on the worker meanwhile leaves the picture out of date.
+  const uint32_t generation = FPicture.Generation();
+  FPicture.Drop();
+  FPicture.SetDamaged({});
+  ComposeWithin(compose);
+  if (keep) {
+    FPicture.Begin(key, generation, buffer.Width(), buffer.Height());
+    FPicture.Keep(buffer, viewport);
+    FPicture.Uses = overlaysOnly ? 1 : 0;
+  } else {
+    FPicture.Uses = 0;
+  }
+  return UnionRect(compose, clip);
 }
 
 void TZTKCustomImage::PaintEmpty(const TRect& rect) {
@@ -670,6 +822,7 @@ void TZTKCustomImage::resizeEvent(QResizeEvent* event) {
     // The worker renders into the projection: let it finish before the projection goes.
     FRebuildQueue.WaitNoJobs();
     CreateProjection();
+    FPicture.Invalidate();
   }
   TZTKImageBox::resizeEvent(event);
   PublishGeometry();

@@ -10,6 +10,7 @@
 #include "engine/base/ZTK.Types.h"
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.CheckerUnder.h"
+#include "view/ZTK.ImagePicture.h"
 #include "view/ZTK.ImageRebuild.h"
 #include "view/ZTK.Overlay.h"
 #include "view/ZTK.OverlayView.h"
@@ -90,7 +91,11 @@ public:
   // The visible part of the document, in document pixels, within viewportClip when given.
   TRect GetVisibleBitmapRect(const TRect& viewportClip = {});
   void UpdateCache();
-  void InvalidateCache() { FCacheValid = false; }
+  // Also drops the picture kept for overlay repaints: it was composed for the old mapping.
+  void InvalidateCache() {
+    FCacheValid = false;
+    FPicture.Invalidate();
+  }
   // What the view's own overlays read of this view now.
   TZTKOverlayView OverlayView();
 
@@ -100,6 +105,11 @@ public:
   void Invalidate();
   void Rebuild(const TRect& imageRect, TZTKImageRebuildOptions options);
   void Repaint(TRect rect, TZTKImageCoordinates coordinates);
+  // A repaint for the overlays alone: the document under rect has not changed, so the view
+  // lays the overlays again on the document pixels it composed last instead of composing
+  // them anew. Any change of the document still reaches the view through Invalidate, Rebuild
+  // or Repaint, and those areas are composed again.
+  void RepaintOverlays(TRect rect, TZTKImageCoordinates coordinates = TZTKImageCoordinates::Viewport);
   // Whether the control may repaint now; when it may, the buffer becomes invalid and, with
   // resetToViewport, the whole viewport is due.
   bool AllowRepaint(bool resetToViewport);
@@ -132,6 +142,14 @@ protected:
   virtual void PaintProjection(const TRect& clipRect);
   virtual void PaintViewport(const TRect& rect);
   void PaintDocument(const TRect& rect);
+  // The document's part of a paint of clip: composed, or copied back from the kept picture
+  // where only overlays changed. Answers the area the overlays are to be drawn in.
+  TRect PaintPicture(const TRect& clip);
+  // PaintProjection of area that leaves every pixel outside area as it was.
+  void ComposeWithin(const TRect& area);
+  TZTKImagePictureKey PictureKey() const;
+  // Document pixels of imageRect changed: their place in the viewport is composed again.
+  void DamagePicture(const TRect& imageRect);
   void PaintEmpty(const TRect& rect);
   void PaintSquares(const TRect& clipRect);
   void PaintOverlays(const TRect& clipRect);
@@ -169,6 +187,7 @@ private:
   void ProjectionRebuilt() override;
 
   void CreateProjection();
+  void AddRepaintRect(const TRect& rect);
   void BindDocument(TZTKDocument& document);
   void UnbindDocument(TZTKDocument& document);
   // Whether there is a document with a projection that is valid and has layers.
@@ -194,6 +213,7 @@ private:
   int32_t FSquaresCheckSize = 3;
   // The buffer's size when it last showed the document; (0, 0) while it showed none.
   TSize FPaintedBufferSize;
+  TZTKImagePicture FPicture;
 
   mutable std::mutex FSnapshotMutex;
   TRect FVisibleRectSnapshot;

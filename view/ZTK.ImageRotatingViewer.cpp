@@ -132,7 +132,9 @@ void TZTKCustomImageRotatingViewer::ImageToViewport(TRect& rect) {
     bounds = {std::min(bounds.Left, p.X), std::min(bounds.Top, p.Y), std::max(bounds.Right, p.X),
               std::max(bounds.Bottom, p.Y)};
   }
-  rect = bounds;
+  // The corners are rounded to the nearest control pixel, and a turned pixel just beyond them
+  // still shows part of rect: one more pixel on every side covers it.
+  rect = {bounds.Left - 1, bounds.Top - 1, bounds.Right + 1, bounds.Bottom + 1};
 }
 
 TPoint TZTKCustomImageRotatingViewer::DocumentCentre() {

@@ -396,7 +396,7 @@ void TZTKMarchingAnts::TimerProc() {
       if (!drawn.IsEmpty() && FVisible.load() && PointsValid()) {
         drawn = {drawn.Left - RepaintMargin, drawn.Top - RepaintMargin, drawn.Right + RepaintMargin,
                  drawn.Bottom + RepaintMargin};
-        FOwner.Repaint(drawn, TZTKImageCoordinates::Viewport);
+        FOwner.RepaintOverlays(drawn);
       }
     } else if (!document->Selection().Valid()) {
       FTimer->stop();

@@ -18,6 +18,9 @@ namespace {
 
 // Rows per band of the parallel copy.
 constexpr int BlitBandRows = 32;
+// Below this many pixels a part is copied on this thread with plain stores: waking the pool for
+// an overlay's small repaint costs more processor time than the copy.
+constexpr int64_t BlitParallelPixels = 256 * 1024;
 
 // One row into the window's image with streaming stores: the frame is written once and read
 // by the window system, not by us, so the stores need not read the lines in first.
@@ -90,6 +93,14 @@ bool BlitOpaqueToRasterImage(QPainter& painter, const QImage& source, const QRec
   for (const QRect& rect : region) {
     const std::size_t bytes = std::size_t(rect.width()) * 4;
     const TRect rows{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    if (int64_t(rect.width()) * rect.height() < BlitParallelPixels) {
+      // A small part stays in the cache, where plain stores are the faster.
+      for (int y = rows.Top; y < rows.Bottom; ++y) {
+        std::memcpy(to + y * targetStride + qsizetype(rows.Left) * 4,
+                    from + (y - shift.y()) * sourceStride + qsizetype(rows.Left - shift.x()) * 4, bytes);
+      }
+      continue;
+    }
     TZTKParallel::ForEachClip(rows, {int32_t(rows.Width()), BlitBandRows}, ParallelModeImagePaint.load(), [&](const TRect& band) {
       for (int y = band.Top; y < band.Bottom; ++y) {
         StreamRow(to + y * targetStride + qsizetype(band.Left) * 4,

@@ -595,9 +595,10 @@ inline bool DarkInBuffer(TDocumentFrame& frame, int32_t x, int32_t y) {
   return false;
 }
 
-// The same on the screen, from the viewer's window.
-inline bool DarkOnScreen(QWidget& viewer, int32_t x, int32_t y) {
-  const QImage shot = viewer.screen()->grabWindow(viewer.winId(), x - 2, y - 2, 5, 5).toImage();
+// The same on the screen, from the viewer's window: a dark pixel within reach of (x, y).
+inline bool DarkOnScreen(QWidget& viewer, int32_t x, int32_t y, int32_t reach = 2) {
+  const QImage shot =
+      viewer.screen()->grabWindow(viewer.winId(), x - reach, y - reach, 2 * reach + 1, 2 * reach + 1).toImage();
   for (int32_t sy = 0; sy < shot.height(); ++sy)
     for (int32_t sx = 0; sx < shot.width(); ++sx) {
       const QColor c = shot.pixelColor(sx, sy);

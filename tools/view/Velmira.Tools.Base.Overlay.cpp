@@ -44,7 +44,7 @@ TZTKCustomImage* TBaseToolOverlay::ImageViewer() const {
 
 void TBaseToolEditOverlay::Repaint(const TRect& area) {
   if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
+    viewer->RepaintOverlays(area);
 }
 
 void TBaseToolEditOverlay::RepaintViewport() {
@@ -132,7 +132,7 @@ void TBaseToolShapeOverlay::Repaint() {
     FLastPaintRect = {};
   }
   if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(r, TZTKImageCoordinates::Viewport);
+    viewer->RepaintOverlays(r);
 }
 
 void TBaseToolShapeOverlay::Paint(TZTKCustomImage& image, const TRect&) {

@@ -47,7 +47,7 @@ void TPaintingToolCrosshairOverlay::UpdateView() {
     Unite(area, FLastUpdateRect);
   FLastUpdateRect = {};
   if (TZTKCustomImage* viewer = ImageViewer(); viewer && !area.IsEmpty())
-    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
+    viewer->RepaintOverlays(area);
 }
 
 void TPaintingToolCrosshairOverlay::Paint(TZTKCustomImage& image, const TRect&) {

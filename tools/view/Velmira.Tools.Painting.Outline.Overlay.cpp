@@ -38,7 +38,7 @@ void TPaintingToolOutlineOverlay::RepaintOutline() {
     Unite(area, FLastUpdateRect);
   FLastUpdateRect = {};
   if (TZTKCustomImage* viewer = ImageViewer(); viewer && !area.IsEmpty())
-    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
+    viewer->RepaintOverlays(area);
 }
 
 void TPaintingToolOutlineOverlay::Paint(TZTKCustomImage& image, const TRect&) {
