@@ -625,28 +625,58 @@ template <class K, class TM>
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 
+// A block of eight pixels onto 8-bit channels between its conversion to HSL and its conversion
+// back: its place, its sources (as RGBA8), its destinations and the lanes whose exchanged
+// saturation is 0.
+struct THSLBlock8 {
+  uint32_t At;
+  __m256i Source, Dest;
+  THSLSingle8 HSL;
+  int Greys;
+};
+
+// The conversion back of a block, its pixels stored; those with a channel near a rounding tie
+// go to the exact conversion.
+template <class K, class TM>
+ZTK_AVX2_FMA_INLINE void FinishHSLBlock8(const THSLBlock8& block, typename K::Dest::Pixel* dst,
+                                         TExactHSLPixels8<K>& exact, TM m) {
+  using D = typename K::Dest;
+  using M = TZTKBlendMode;
+  TColours8 c;
+  const int near = ColoursFromHSLSingle8(block.HSL, c);
+  if ((near & block.Greys) != 0)
+    TakeGreys8(ColourChannels8(K::Mode == M::Luminance ? block.Source : block.Dest), near & block.Greys, c);
+  const int nearTies = near & ~block.Greys;
+  const __m256i pixels = HSLPixels8<D>(block.Source, block.Dest, c, m);
+  if constexpr (D::HasAlpha) Store32Bytes(dst + block.At, pixels);
+  else StoreRGB8x8(dst + block.At, pixels);
+  if (nearTies != 0) exact.Add(dst, block.At, nearTies, block.Source, block.Dest, m);
+}
+
 // The kernel's run eight pixels at a time onto 8-bit channels, skipping eight transparent
 // sources: the colours in single precision, those with a channel near a rounding tie gathered
-// for the exact conversion.
+// for the exact conversion. As onto 16-bit channels, each block's conversion to HSL is issued
+// together with the conversion back of the block before.
 template <class K, class TM>
-[[gnu::target("avx2")]] void HSLRun8AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                        uint32_t count, TM m) {
+[[gnu::target("avx2,fma")]] void HSLRun8AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                            uint32_t count, TM m) {
   using D = typename K::Dest;
   TExactHSLPixels8<K> exact;
+  bool pending = false;
+  // Set before its first use (pending); the value is only for the compiler, which cannot see that.
+  THSLBlock8 block{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     TSourceBlock8 source;
     if (!LoadVisibleSources8<typename K::Source>(src + i, source)) continue;
-    TColours8 c;
     const __m256i d = LoadPixels8<D>(dst + i);
     const TColours8 b = ColourChannels8(d);
-    const int near = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
-    const int nearTies = ResolveGreys8<K::Mode>(source.Colours, b, near, c);
-    const __m256i pixels = HSLPixels8<D>(source.Pixels, d, c, m);
-    if constexpr (D::HasAlpha) Store32Bytes(dst + i, pixels);
-    else StoreRGB8x8(dst + i, pixels);
-    if (nearTies != 0) exact.Add(dst, i, nearTies, source.Pixels, d, m);
+    const THSLBlock8 next{i, source.Pixels, d, ExchangedHSLSingle8<K::Mode>(source.Colours, b),
+                          GreyLanes8<K::Mode>(source.Colours, b)};
+    if (pending) FinishHSLBlock8<K>(block, dst, exact, m);
+    pending = true, block = next;
   }
+  if (pending) FinishHSLBlock8<K>(block, dst, exact, m);
   exact.FinishRun(src, dst, m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
@@ -669,7 +699,8 @@ template <class K>
   else HSLRunAVX2<K>(src, dst, Count, m);
 }
 
-// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones.
+// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones; onto
+// 8-bit channels they need FMA as well.
 template <class S, class D>
 void RegisterHSLModesAVX2(TZTKCompositeRegistrar& registrar) {
   using M = TZTKBlendMode;

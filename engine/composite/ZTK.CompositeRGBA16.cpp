@@ -190,6 +190,8 @@ void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
   if (__builtin_cpu_supports("avx2")) {
     RegisterHSLModesAVX2<S, TRGBA16Format>(registrar);
     RegisterHSLModesAVX2<S, TRGB16Format>(registrar);
+  }
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
     RegisterHSLModesAVX2<S, TRGBA8Format>(registrar);
     RegisterHSLModesAVX2<S, TRGB8Format>(registrar);
   }

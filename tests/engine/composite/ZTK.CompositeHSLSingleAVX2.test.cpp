@@ -104,7 +104,7 @@ TColorRGB8 ScalarColour(M mode, const TColorRGB8& f, const TColorRGB8& b) {
 
 // The single-precision colours of eight pairs; returns the lanes near a tie (lane k in bit k).
 template <M Mode>
-[[gnu::target("avx2")]] int SingleColours(const TColorRGB8 (&f)[8], const TColorRGB8 (&b)[8], TColorRGB8 (&c)[8]) {
+[[gnu::target("avx2,fma")]] int SingleColours(const TColorRGB8 (&f)[8], const TColorRGB8 (&b)[8], TColorRGB8 (&c)[8]) {
   const TColours8 source{Lanes(f, &TColorRGB8::R), Lanes(f, &TColorRGB8::G), Lanes(f, &TColorRGB8::B)};
   const TColours8 dest{Lanes(b, &TColorRGB8::R), Lanes(b, &TColorRGB8::G), Lanes(b, &TColorRGB8::B)};
   TColours8 out;
@@ -149,7 +149,7 @@ std::string ModeName(const ::testing::TestParamInfo<M>& info) {
 class CompositeHSLSingleMode : public ::testing::TestWithParam<M> {
 protected:
   void SetUp() override {
-    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+    if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
   }
 };
 
