@@ -28,14 +28,19 @@ ZTK_AVX2_INLINE __m256 UnitChannel8(__m256i c) { return _mm256_div_ps(_mm256_cvt
 // route, in units of a channel: a share of the colour's extent k (see ColoursFromHSLSingle8)
 // and a part of its own. Over every 8-bit colour (see the tests) the sector position here lies
 // within 2.1·10^-6 of the scalar hue times 6, saturation and lightness within 6·10^-8 of the
-// scalar ones. A channel moves by at most 2k per sector: with the roundings of the positions
-// after that (the scalar's to singles, ours of 2U) by less than 5.4·10^-6·k, where the margin
-// allows 1.5·10^-5·k. Saturation and lightness move it by at most 127.5 and 510 times their
-// change, and the other roundings of either route by less than 6·10^-5 of a unit: together
-// less than 10^-4, where the margin allows 2.4·10^-4. (The fused l + k·x rounds once where
-// the scalar route rounds twice; the bounds hold for either.)
-inline constexpr float HSLTieMarginPerExtent = 1.0f / 65536;
-inline constexpr float HSLTieMargin = 1.0f / 4096;
+// scalar ones. A channel moves by at most 2k per sector, so by 4.2·10^-6·k with the hue. The
+// roundings of the positions after that add less than 8.4·10^-7·k: the scalar's of a hue
+// position below 2 to a single and its wrapping, together by at most 2^-24 of a turn
+// (6·2^-24 sectors, 12·2^-24·k), and
+// ours of the distance 2U − 4 or 2U − 6 where it is not exact, which is where it lies in 2..4,
+// by at most 2^-23 (the channel moves k with it; the other subtractions are exact). Together
+// less than 5.1·10^-6·k, where the margin allows 7.6·10^-6·k. Saturation and lightness move it
+// by at most 127.5 and 510 times their change, and the other roundings of either route by less
+// than 6·10^-5 of a unit (the scalar's of q, p and the slope to singles, by 2^-25 each, which
+// move the channel by at most 255 times that; ours of 255·L, of k twice and of the fused
+// l + k·x, by at most 2^-17 each): together less than 10^-4, where the margin allows 1.2·10^-4.
+inline constexpr float HSLTieMarginPerExtent = 1.0f / 131072;
+inline constexpr float HSLTieMargin = 1.0f / 8192;
 
 // The largest and the smallest channel of eight colours.
 ZTK_AVX2_INLINE __m256i LargestChannel8(const TColours8& c) {

@@ -61,6 +61,18 @@ TEST(CompositeHSLSingle, ComponentsOfEveryEightBitColourLieWithinTheBoundsOfTheT
   EXPECT_GT(largest[0], 0);
 }
 
+// The share of the extent in the tie margin covers the hue's bound, checked above over every
+// colour (a channel moves by 2k per sector), and the roundings of the hue positions after it:
+// the scalar's to a single below 2 (2^-24 of a turn, six sectors) and ours of 2U less a
+// constant (2^-23). The part of its own covers the saturation's and the lightness's bounds (a
+// channel moves by at most 127.5 and 510 times them) and the other roundings of either route:
+// three of the scalar's to singles below 1 (255·2^-25 of a unit each) and four of ours, of
+// values below 256 (2^-17 each).
+TEST(CompositeHSLSingle, TieMarginsCoverTheBoundsOfTheComponentsAndTheRoundingsAfterThem) {
+  EXPECT_GT(double(HSLTieMarginPerExtent), 2 * HueBound + 2 * 6 * 0x1p-24 + 0x1p-23);
+  EXPECT_GT(double(HSLTieMargin), 127.5 * SaturationBound + 510 * LightnessBound + 7 * 0x1p-17);
+}
+
 [[gnu::target("avx2")]] void ScalarGreys(uint32_t largest, int32_t (&greys)[256]) {
   alignas(32) int32_t max[8], min[8];
   for (uint32_t i = 0; i < 256; i += 8) {
