@@ -623,15 +623,15 @@ private:
   uint32_t FCount = 0;
 };
 
-// The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
-// sources. The conversion of each block to HSL is issued together with the conversion back of
-// the block before, so that the two long dependency chains overlap.
 // q of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of 2^-16.
 ZTK_AVX2_FMA_INLINE __m256 RunQ16(const THSL16& hsl) { return FusesQ16(hsl) ? FusedQ16(hsl) : ScalarQ16(hsl); }
 
+// The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
+// sources. The conversion of each block to HSL is issued together with the conversion back of
+// the block before, so that the two long dependency chains overlap.
 template <class K, class TM>
 [[gnu::target("avx2,fma")]] void HSLRun16AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                         uint32_t count, TM m) {
+                                             uint32_t count, TM m) {
   using S = typename K::Source;
   using D = typename K::Dest;
   static_assert(std::is_same_v<S, TRGBA16Format>);
