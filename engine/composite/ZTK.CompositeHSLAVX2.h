@@ -411,16 +411,41 @@ ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 slope, __m256 onSlope, __m
   return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
 }
 
-// FromHSL of eight colours of 16-bit channels, bit for bit. q and the hue positions of red and
-// blue, H ± 1/3, round in double precision first and are computed in double lanes; p = 2·L − q
-// and q − p are exact in double precision (q lies between L and a few times 2^16). A grey needs
-// no case of its own: with S = 0, q = p = L and every channel is L, as the scalar grey is.
-// The three positions lie a third of a turn apart, so one of them is on a slope; only where the
-// roundings of the positions put none or two there are three slopes computed.
-ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl) {
+// q of the conversion back of eight HSL colours, as the scalar code rounds it: in double lanes.
+ZTK_AVX2_INLINE __m256 ScalarQ16(const THSL16& hsl) {
   const TDouble8 l = ToDouble(hsl.L), s = ToDouble(hsl.S);
   const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
-  const __m256 q = ToSingles(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+  return ToSingles(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+}
+
+// The same q in single lanes, L·S + L up to the middle lightness and S·(1 − L) + L above it
+// (where 1 − L is exact), each rounded once. It equals ScalarQ16 where L is a multiple of 2^-16
+// in 0..1, as the lightness of every 16-bit colour in range is, and S is 0 or in 2^-12..1: then
+// S is a multiple of 2^-35, and the exact value and every step of the scalar code's are
+// multiples of 2^-51 below 2, exact in double precision, so both round the exact value once.
+ZTK_AVX2_FMA_INLINE __m256 FusedQ16(const THSL16& hsl) {
+  const __m256 dark = _mm256_cmp_ps(hsl.L, _mm256_set1_ps(0.5f), _CMP_LE_OQ);
+  const __m256 bright = _mm256_fmadd_ps(hsl.S, _mm256_sub_ps(_mm256_set1_ps(1), hsl.L), hsl.L);
+  return _mm256_blendv_ps(bright, _mm256_fmadd_ps(hsl.L, hsl.S, hsl.L), dark);
+}
+
+// Every lane's lightness at most 1 and saturation 0 or in 2^-12..1, where FusedQ16 serves the
+// lightnesses of 16-bit colours.
+ZTK_AVX2_INLINE bool FusesQ16(const THSL16& hsl) {
+  const __m256 one = _mm256_set1_ps(1);
+  const __m256 range = _mm256_and_ps(_mm256_cmp_ps(hsl.S, _mm256_set1_ps(0x1p-12f), _CMP_GE_OQ),
+                                     _mm256_cmp_ps(hsl.S, one, _CMP_LE_OQ));
+  const __m256 saturation = _mm256_or_ps(range, _mm256_cmp_ps(hsl.S, _mm256_setzero_ps(), _CMP_EQ_OQ));
+  return _mm256_movemask_ps(_mm256_and_ps(saturation, _mm256_cmp_ps(hsl.L, one, _CMP_LE_OQ))) == 0xFF;
+}
+
+// FromHSL of eight colours of 16-bit channels with their q, bit for bit. The hue positions of
+// red and blue, H ± 1/3, round in double precision first and are computed in double lanes;
+// p = 2·L − q and q − p are exact in double precision (q lies between L and a few times 2^16).
+// A grey needs no case of its own: with S = 0, q = p = L and every channel is L, as the scalar
+// grey is. The three positions lie a third of a turn apart, so one of them is on a slope; only
+// where the roundings of the positions put none or two there are three slopes computed.
+ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl, __m256 q) {
   const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
   const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
   const TDouble8 h = ToDouble(hsl.H), third = Splat(HSLOneThird);
@@ -598,12 +623,15 @@ private:
   uint32_t FCount = 0;
 };
 
+// q of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of 2^-16.
+ZTK_AVX2_FMA_INLINE __m256 RunQ16(const THSL16& hsl) { return FusesQ16(hsl) ? FusedQ16(hsl) : ScalarQ16(hsl); }
+
 // The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
 // sources. The conversion of each block to HSL is issued together with the conversion back of
 // the block before, so that the two long dependency chains overlap.
 template <class K, class TM>
-[[gnu::target("avx2")]] void HSLRun16AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                         uint32_t count, TM m) {
+[[gnu::target("avx2,fma")]] void HSLRun16AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                             uint32_t count, TM m) {
   using S = typename K::Source;
   using D = typename K::Dest;
   static_assert(std::is_same_v<S, TRGBA16Format>);
@@ -618,35 +646,65 @@ template <class K, class TM>
     if (_mm256_testz_si256(nextF.A, nextF.A)) continue;
     const TPixels16x8 nextB = LoadPixels16x8<D>(dst + i);
     const THSL16 nextHSL = ExchangedHSL16<K::Mode>(nextF.Colours, nextB.Colours);
-    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
+    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl, RunQ16(hsl)), m);
     pending = true, at = i, f = nextF, b = nextB, hsl = nextHSL;
   }
-  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl), m);
+  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl, RunQ16(hsl)), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
+}
+
+// A block of eight pixels onto 8-bit channels between its conversion to HSL and its conversion
+// back: its place, its sources (as RGBA8), its destinations and the lanes whose exchanged
+// saturation is 0.
+struct THSLBlock8 {
+  uint32_t At;
+  __m256i Source, Dest;
+  THSLSingle8 HSL;
+  int Greys;
+};
+
+// The conversion back of a block, its pixels stored; those with a channel near a rounding tie
+// go to the exact conversion.
+template <class K, class TM>
+ZTK_AVX2_FMA_INLINE void FinishHSLBlock8(const THSLBlock8& block, typename K::Dest::Pixel* dst,
+                                         TExactHSLPixels8<K>& exact, TM m) {
+  using D = typename K::Dest;
+  using M = TZTKBlendMode;
+  TColours8 c;
+  const int near = ColoursFromHSLSingle8(block.HSL, c);
+  if ((near & block.Greys) != 0)
+    TakeGreys8(ColourChannels8(K::Mode == M::Luminance ? block.Source : block.Dest), near & block.Greys, c);
+  const int nearTies = near & ~block.Greys;
+  const __m256i pixels = HSLPixels8<D>(block.Source, block.Dest, c, m);
+  if constexpr (D::HasAlpha) Store32Bytes(dst + block.At, pixels);
+  else StoreRGB8x8(dst + block.At, pixels);
+  if (nearTies != 0) exact.Add(dst, block.At, nearTies, block.Source, block.Dest, m);
 }
 
 // The kernel's run eight pixels at a time onto 8-bit channels, skipping eight transparent
 // sources: the colours in single precision, those with a channel near a rounding tie gathered
-// for the exact conversion.
+// for the exact conversion. As onto 16-bit channels, each block's conversion to HSL is issued
+// together with the conversion back of the block before.
 template <class K, class TM>
-[[gnu::target("avx2")]] void HSLRun8AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                        uint32_t count, TM m) {
+[[gnu::target("avx2,fma")]] void HSLRun8AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                            uint32_t count, TM m) {
   using D = typename K::Dest;
   TExactHSLPixels8<K> exact;
+  bool pending = false;
+  // Set before its first use (pending); the value is only for the compiler, which cannot see that.
+  THSLBlock8 block{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     TSourceBlock8 source;
     if (!LoadVisibleSources8<typename K::Source>(src + i, source)) continue;
-    TColours8 c;
     const __m256i d = LoadPixels8<D>(dst + i);
     const TColours8 b = ColourChannels8(d);
-    const int near = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
-    const int nearTies = ResolveGreys8<K::Mode>(source.Colours, b, near, c);
-    const __m256i pixels = HSLPixels8<D>(source.Pixels, d, c, m);
-    if constexpr (D::HasAlpha) Store32Bytes(dst + i, pixels);
-    else StoreRGB8x8(dst + i, pixels);
-    if (nearTies != 0) exact.Add(dst, i, nearTies, source.Pixels, d, m);
+    const THSLBlock8 next{i, source.Pixels, d, ExchangedHSLSingle8<K::Mode>(source.Colours, b),
+                          GreyLanes8<K::Mode>(source.Colours, b)};
+    if (pending) FinishHSLBlock8<K>(block, dst, exact, m);
+    pending = true, block = next;
   }
+  if (pending) FinishHSLBlock8<K>(block, dst, exact, m);
   exact.FinishRun(src, dst, m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
@@ -669,7 +727,8 @@ template <class K>
   else HSLRunAVX2<K>(src, dst, Count, m);
 }
 
-// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones.
+// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones; they
+// need FMA as well.
 template <class S, class D>
 void RegisterHSLModesAVX2(TZTKCompositeRegistrar& registrar) {
   using M = TZTKBlendMode;

@@ -28,13 +28,19 @@ ZTK_AVX2_INLINE __m256 UnitChannel8(__m256i c) { return _mm256_div_ps(_mm256_cvt
 // route, in units of a channel: a share of the colour's extent k (see ColoursFromHSLSingle8)
 // and a part of its own. Over every 8-bit colour (see the tests) the sector position here lies
 // within 2.1·10^-6 of the scalar hue times 6, saturation and lightness within 6·10^-8 of the
-// scalar ones. A channel moves by at most 2k per sector: with the roundings of the positions
-// after that (the scalar's to singles, ours of 2U) by less than 5.4·10^-6·k, where the margin
-// allows 1.5·10^-5·k. Saturation and lightness move it by at most 127.5 and 510 times their
-// change, and the other roundings of either route by less than 6·10^-5 of a unit: together
-// less than 10^-4, where the margin allows 2.4·10^-4.
-inline constexpr float HSLTieMarginPerExtent = 1.0f / 65536;
-inline constexpr float HSLTieMargin = 1.0f / 4096;
+// scalar ones. A channel moves by at most 2k per sector, so by 4.2·10^-6·k with the hue. The
+// roundings of the positions after that add less than 8.4·10^-7·k: the scalar's of a hue
+// position below 2 to a single and its wrapping, together by at most 2^-24 of a turn
+// (6·2^-24 sectors, 12·2^-24·k), and
+// ours of the distance 2U − 4 or 2U − 6 where it is not exact, which is where it lies in 2..4,
+// by at most 2^-23 (the channel moves k with it; the other subtractions are exact). Together
+// less than 5.1·10^-6·k, where the margin allows 7.6·10^-6·k. Saturation and lightness move it
+// by at most 127.5 and 510 times their change, and the other roundings of either route by less
+// than 6·10^-5 of a unit (the scalar's of q, p and the slope to singles, by 2^-25 each, which
+// move the channel by at most 255 times that; ours of 255·L, of k twice and of the fused
+// l + k·x, by at most 2^-17 each): together less than 10^-4, where the margin allows 1.2·10^-4.
+inline constexpr float HSLTieMarginPerExtent = 1.0f / 131072;
+inline constexpr float HSLTieMargin = 1.0f / 8192;
 
 // The largest and the smallest channel of eight colours.
 ZTK_AVX2_INLINE __m256i LargestChannel8(const TColours8& c) {
@@ -122,14 +128,19 @@ ZTK_AVX2_INLINE __m256i LaneMask8(int lanes) {
 
 ZTK_AVX2_INLINE __m256 Magnitude(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 
-// One channel l + k·x rounded half to even, for the channel's share x (before limiting it to
-// −1..1) of the colour's extent k about l; its distance from the value joins farthest. The value
-// lies in 0..255 up to roundings, which leave the rounded channel there.
-ZTK_AVX2_INLINE __m256i RoundedChannel8(__m256 x, __m256 l, __m256 k, __m256& farthest) {
+// These steps fuse a multiplication and an addition into one rounding, so their callers' target
+// includes FMA, which the registration checks for beside AVX2.
+#define ZTK_AVX2_FMA_INLINE [[gnu::target("avx2,fma"), gnu::always_inline]] inline
+
+// One channel l + k·x, rounded once to single precision and then half to even, for the
+// channel's share x (before limiting it to −1..1) of the colour's extent k about l; distance
+// receives its distance from the value. The value lies in 0..255 up to roundings, which leave
+// the rounded channel there.
+ZTK_AVX2_FMA_INLINE __m256i RoundedChannel8(__m256 x, __m256 l, __m256 k, __m256& distance) {
   const __m256 share = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(-1)), _mm256_set1_ps(1));
-  const __m256 value = _mm256_add_ps(l, _mm256_mul_ps(k, share));
+  const __m256 value = _mm256_fmadd_ps(k, share, l);
   const __m256 rounded = _mm256_round_ps(value, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-  farthest = _mm256_max_ps(farthest, Magnitude(_mm256_sub_ps(value, rounded)));
+  distance = Magnitude(_mm256_sub_ps(value, rounded));
   return _mm256_cvttps_epi32(rounded);
 }
 
@@ -140,39 +151,43 @@ ZTK_AVX2_INLINE __m256i RoundedChannel8(__m256 x, __m256 l, __m256 k, __m256& fa
 // 0, green 2, blue 4): 3 − |2U − 4| for green, 3 − |2U − 8| for blue, and |2U − 6| − 3 for red,
 // whose distance wraps at 6. With S = 0 the extent is 0 and every channel the lightness, as for
 // the scalar greys.
-ZTK_AVX2_INLINE int ColoursFromHSLSingle8(const THSLSingle8& hsl, TColours8& c) {
+ZTK_AVX2_FMA_INLINE int ColoursFromHSLSingle8(const THSLSingle8& hsl, TColours8& c) {
   const __m256 three = _mm256_set1_ps(3), full = _mm256_set1_ps(255);
   const __m256 l = _mm256_mul_ps(hsl.L, full);
   const __m256 darkest = _mm256_min_ps(hsl.L, _mm256_sub_ps(_mm256_set1_ps(1), hsl.L));
   const __m256 k = _mm256_mul_ps(_mm256_mul_ps(hsl.S, darkest), full);
   const __m256 twiceU = _mm256_add_ps(hsl.U, hsl.U);
-  const __m256 red = _mm256_sub_ps(Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(6))), three);
-  const __m256 green = _mm256_sub_ps(three, Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(4))));
-  const __m256 blue = _mm256_sub_ps(three, Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(8))));
-  __m256 farthest = _mm256_setzero_ps();
-  c.R = RoundedChannel8(red, l, k, farthest);
-  c.G = RoundedChannel8(green, l, k, farthest);
-  c.B = RoundedChannel8(blue, l, k, farthest);
-  const __m256 margin = _mm256_add_ps(_mm256_mul_ps(k, _mm256_set1_ps(HSLTieMarginPerExtent)),
-                                      _mm256_set1_ps(HSLTieMargin));
-  return _mm256_movemask_ps(_mm256_cmp_ps(_mm256_add_ps(farthest, margin), _mm256_set1_ps(0.5f), _CMP_GT_OQ));
+  const __m256 redShare = _mm256_sub_ps(Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(6))), three);
+  const __m256 greenShare = _mm256_sub_ps(three, Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(4))));
+  const __m256 blueShare = _mm256_sub_ps(three, Magnitude(_mm256_sub_ps(twiceU, _mm256_set1_ps(8))));
+  __m256 red, green, blue;
+  c.R = RoundedChannel8(redShare, l, k, red);
+  c.G = RoundedChannel8(greenShare, l, k, green);
+  c.B = RoundedChannel8(blueShare, l, k, blue);
+  // Near a tie: a distance above 1/2 less the margin, a limit rounded once (by less than 3·10^-8).
+  const __m256 perExtent = _mm256_set1_ps(HSLTieMarginPerExtent);
+  const __m256 limit = _mm256_fnmadd_ps(k, perExtent, _mm256_set1_ps(0.5f - HSLTieMargin));
+  const __m256 farthest = _mm256_max_ps(red, _mm256_max_ps(green, blue));
+  return _mm256_movemask_ps(_mm256_cmp_ps(farthest, limit, _CMP_GT_OQ));
+}
+
+// The lanes of eight pairs of source colours f and destination colours b whose exchanged
+// saturation is 0 (lane k in bit k).
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE int GreyLanes8(const TColours8& f, const TColours8& b) {
+  using M = TZTKBlendMode;
+  const TColours8& saturation = Mode == M::Color || Mode == M::Saturation ? f : b;
+  return _mm256_movemask_ps(
+      _mm256_castsi256_ps(_mm256_cmpeq_epi32(LargestChannel8(saturation), SmallestChannel8(saturation))));
 }
 
 // Greys, whose ties are common (the lightness of every odd channel sum), need not take the exact
-// route: replaces the colours c of the lanes in nearTies (lane k in bit k) whose exchanged
-// saturation is 0 with the scalar grey and returns the lanes left.
-template <TZTKBlendMode Mode>
-ZTK_AVX2_INLINE int ResolveGreys8(const TColours8& f, const TColours8& b, int nearTies, TColours8& c) {
-  using M = TZTKBlendMode;
-  const TColours8& saturation = Mode == M::Color || Mode == M::Saturation ? f : b;
-  const TColours8& lightness = Mode == M::Luminance ? f : b;
-  const __m256i grey = _mm256_cmpeq_epi32(LargestChannel8(saturation), SmallestChannel8(saturation));
-  const int greys = _mm256_movemask_ps(_mm256_castsi256_ps(grey)) & nearTies;
-  if (greys == 0) return nearTies;
+// route: replaces the colours c of the lanes in greys (lane k in bit k) with the scalar grey of
+// the colours whose lightness the mode takes.
+ZTK_AVX2_INLINE void TakeGreys8(const TColours8& lightness, int greys, TColours8& c) {
   const __m256i channel = ScalarGrey8(LargestChannel8(lightness), SmallestChannel8(lightness));
   const __m256i lanes = LaneMask8(greys);
   c.R = _mm256_blendv_epi8(c.R, channel, lanes);
   c.G = _mm256_blendv_epi8(c.G, channel, lanes);
   c.B = _mm256_blendv_epi8(c.B, channel, lanes);
-  return nearTies & ~greys;
 }

@@ -187,7 +187,7 @@ void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
   // Raw onto Gray8 averages the 16-bit channels before narrowing.
   RegisterRawAndBlend<S, TGray8Format>(registrar);
 
-  if (__builtin_cpu_supports("avx2")) {
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
     RegisterHSLModesAVX2<S, TRGBA16Format>(registrar);
     RegisterHSLModesAVX2<S, TRGB16Format>(registrar);
     RegisterHSLModesAVX2<S, TRGBA8Format>(registrar);

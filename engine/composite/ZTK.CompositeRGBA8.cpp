@@ -226,8 +226,10 @@ void RegisterLinesAVX2(TZTKCompositeRegistrar& registrar) {
   registrar.SetLine(TZTKColorFormat::RGB8, TZTKBlendMode::Blend, &BlendRGB8LineAVX2);
   RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
   registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
-  RegisterHSLModesAVX2<TRGBA8Format, TRGBA8Format>(registrar);
-  RegisterHSLModesAVX2<TRGBA8Format, TRGB8Format>(registrar);
+  if (__builtin_cpu_supports("fma")) {
+    RegisterHSLModesAVX2<TRGBA8Format, TRGBA8Format>(registrar);
+    RegisterHSLModesAVX2<TRGBA8Format, TRGB8Format>(registrar);
+  }
 }
 
 }  // namespace

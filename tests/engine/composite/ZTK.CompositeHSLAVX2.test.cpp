@@ -193,7 +193,8 @@ using THSLColours = std::array<TColorHSL, 8>;
 
 // Eight HSL colours back to 16-bit channels, against HSLToRGB16.
 [[gnu::target("avx2")]] void ExpectConversionsBackOfEightColours(const THSLColours& hsl) {
-  const TColours16 back = Colours(FromHSL16(Lanes(hsl)));
+  const THSL16 lanes = Lanes(hsl);
+  const TColours16 back = Colours(FromHSL16(lanes, ScalarQ16(lanes)));
   for (int k = 0; k < 8; ++k) {
     const TColorRGB16 expected = HSLToRGB16(hsl[k]);
     ASSERT_TRUE(back[k] == expected) << std::hexfloat << hsl[k].H << " " << hsl[k].S << " " << hsl[k].L
@@ -236,6 +237,44 @@ TEST(CompositeHSL16, ColoursConvertBothWaysAsTheScalarCode) {
     std::copy_n(colours.begin() + std::ptrdiff_t(i), 8, eight.begin());
     ASSERT_NO_FATAL_FAILURE(ExpectConversionsOfEightColours(eight));
   }
+}
+
+// q in single lanes against q in double lanes for every lightness of a 16-bit colour in range
+// with one saturation.
+[[gnu::target("avx2,fma")]] void ExpectFusedQOfEveryLightness(float saturation) {
+  alignas(32) float l[8], s[8], fused[8], scalar[8];
+  for (uint32_t i = 0; i <= 65536; i += 8) {
+    for (uint32_t k = 0; k < 8; ++k) l[k] = float(std::min(i + k, 65536u)) * 0x1p-16f, s[k] = saturation;
+    const THSL16 hsl{_mm256_setzero_ps(), _mm256_load_ps(s), _mm256_load_ps(l)};
+    ASSERT_TRUE(FusesQ16(hsl)) << std::hexfloat << saturation;
+    _mm256_store_ps(fused, FusedQ16(hsl)), _mm256_store_ps(scalar, ScalarQ16(hsl));
+    for (int k = 0; k < 8; ++k) ASSERT_EQ(Bits(fused[k]), Bits(scalar[k])) << std::hexfloat << l[k] << " " << s[k];
+  }
+}
+
+[[gnu::target("avx2,fma")]] bool Fuses(float saturation, float lightness) {
+  return FusesQ16({_mm256_setzero_ps(), _mm256_set1_ps(saturation), _mm256_set1_ps(lightness)});
+}
+
+// Where the fused q serves, bit for bit: saturations at and next to the ends of its range,
+// random ones of every binade there and those of random colours; the saturations and
+// lightnesses just outside take the double lanes.
+TEST(CompositeHSL16, FusedQEqualsTheScalarQWhereItServes) {
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
+  std::vector<float> saturations = {0.0f, 0x1p-12f, std::nextafter(0x1p-12f, 1.0f), 0.5f,
+                                    std::nextafter(0.5f, 0.0f), std::nextafter(1.0f, 0.0f), 1.0f};
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> significand(1.0f, 2.0f);
+  for (int i = 0; i < 48; ++i) saturations.push_back(std::ldexp(significand(random), -1 - i % 12));
+  while (saturations.size() < 96) {
+    const uint32_t sum = 1 + random() % 65536, extent = random() % (std::min(sum, 65536 - sum) + 1);
+    const float s = float(extent) / float(std::min(sum, 65536 - sum) == 0 ? 1 : std::min(sum, 65536 - sum));
+    if (s >= 0x1p-12f && s <= 1) saturations.push_back(s);
+  }
+  for (const float s : saturations) ASSERT_NO_FATAL_FAILURE(ExpectFusedQOfEveryLightness(s));
+  EXPECT_FALSE(Fuses(std::nextafter(0x1p-12f, 0.0f), 0.5f));
+  EXPECT_FALSE(Fuses(std::nextafter(1.0f, 2.0f), 0.5f));
+  EXPECT_FALSE(Fuses(0.5f, std::nextafter(1.0f, 2.0f)));
 }
 
 // Any HSL colour of components in 0..1, not only those of 16-bit colours: hues on and next to

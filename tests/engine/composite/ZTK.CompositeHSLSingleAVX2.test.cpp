@@ -61,6 +61,18 @@ TEST(CompositeHSLSingle, ComponentsOfEveryEightBitColourLieWithinTheBoundsOfTheT
   EXPECT_GT(largest[0], 0);
 }
 
+// The share of the extent in the tie margin covers the hue's bound, checked above over every
+// colour (a channel moves by 2k per sector), and the roundings of the hue positions after it:
+// the scalar's to a single below 2 (2^-24 of a turn, six sectors) and ours of 2U less a
+// constant (2^-23). The part of its own covers the saturation's and the lightness's bounds (a
+// channel moves by at most 127.5 and 510 times them) and the other roundings of either route:
+// three of the scalar's to singles below 1 (255·2^-25 of a unit each) and four of ours, of
+// values below 256 (2^-17 each).
+TEST(CompositeHSLSingle, TieMarginsCoverTheBoundsOfTheComponentsAndTheRoundingsAfterThem) {
+  EXPECT_GT(double(HSLTieMarginPerExtent), 2 * HueBound + 2 * 6 * 0x1p-24 + 0x1p-23);
+  EXPECT_GT(double(HSLTieMargin), 127.5 * SaturationBound + 510 * LightnessBound + 7 * 0x1p-17);
+}
+
 [[gnu::target("avx2")]] void ScalarGreys(uint32_t largest, int32_t (&greys)[256]) {
   alignas(32) int32_t max[8], min[8];
   for (uint32_t i = 0; i < 256; i += 8) {
@@ -104,7 +116,7 @@ TColorRGB8 ScalarColour(M mode, const TColorRGB8& f, const TColorRGB8& b) {
 
 // The single-precision colours of eight pairs; returns the lanes near a tie (lane k in bit k).
 template <M Mode>
-[[gnu::target("avx2")]] int SingleColours(const TColorRGB8 (&f)[8], const TColorRGB8 (&b)[8], TColorRGB8 (&c)[8]) {
+[[gnu::target("avx2,fma")]] int SingleColours(const TColorRGB8 (&f)[8], const TColorRGB8 (&b)[8], TColorRGB8 (&c)[8]) {
   const TColours8 source{Lanes(f, &TColorRGB8::R), Lanes(f, &TColorRGB8::G), Lanes(f, &TColorRGB8::B)};
   const TColours8 dest{Lanes(b, &TColorRGB8::R), Lanes(b, &TColorRGB8::G), Lanes(b, &TColorRGB8::B)};
   TColours8 out;
@@ -149,7 +161,7 @@ std::string ModeName(const ::testing::TestParamInfo<M>& info) {
 class CompositeHSLSingleMode : public ::testing::TestWithParam<M> {
 protected:
   void SetUp() override {
-    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+    if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
   }
 };
 
