@@ -4,20 +4,21 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/tiles/ZTK.TileGuards.h"
-#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/base/ZTK.Executor.h"
+#include "engine/base/ZTK.SpinLock.h"
+#include "engine/tiles/ZTK.TileGuards.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
-#include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The most pixel bytes one band of tiles locked ahead holds; two bands are held at once.
-constexpr int64_t kBandBytes = int64_t(32) << 20;
+// About the most pixel bytes of one band of tiles locked ahead.
+constexpr int64_t kBandBytes = int64_t(4) << 20;
 
 // The rows of the piece, resampled in Src's format straight into Dst's tiles: every row is
 // written as one part per tile it crosses. TileAt(col, row) gives the tile of a column and row
@@ -55,38 +56,60 @@ void ResampleIntoTiles(TResamplePiece& resampler, const uint8_t* window, TZTKTil
   }
 }
 
-// Dst's tiles of one band of piece rows, locked for writing by one thread, one after
-// another. Taken for writing, a tile passes through a lock of the whole manager; taken on
-// many threads at once, the lock's memory and that of the manager's slots pass from processor
-// to processor with every tile, and the threads queue for it. Taken in a run by one thread
-// it stays in that processor's cache, so locking a band costs a small part of resampling it.
+// Dst's tiles locked for writing a band of tile rows at a time, each band by one thread, one
+// tile after another. Taken for writing, a tile passes through a lock of the whole manager;
+// taken on many threads at once, the lock's memory and that of the manager's slots pass from
+// processor to processor with every tile, and the threads queue for it. Taken in a run by one
+// thread they stay in that processor's cache, so locking a band costs a small part of
+// resampling it. The pieces release their own tiles; the rest go with the object.
 class TBandTiles {
 public:
-  // Locks tile rows FirstRow ... FirstRow + Rows - 1 (cut to Dst's), replacing the band held.
-  void Lock(TZTKTileManager& tiles, int32_t firstRow, int32_t rows) {
-    FLocks.clear();
-    FCols = tiles.NrTileCols();
-    FFirstRow = firstRow;
-    const int32_t last = std::min(firstRow + rows, tiles.NrTileRows());
-    FLocks = std::vector<std::optional<TZTKTileLock>>(static_cast<size_t>(std::max(0, last - firstRow)) * FCols);
-    for (size_t i = 0; i < FLocks.size(); ++i)
-      FLocks[i].emplace(tiles, firstRow * FCols + static_cast<int32_t>(i), TZTKGetTileOptions{TZTKGetTileOption::Write});
+  TBandTiles(TZTKTileManager& tiles, int32_t bandRows)
+      : FTiles(tiles), FCols(tiles.NrTileCols()), FBandRows(bandRows), FLocks(static_cast<size_t>(tiles.NrTiles())),
+        FStates(static_cast<size_t>((tiles.NrTileRows() + bandRows - 1) / bandRows)) {}
+
+  // Locks band Band here unless another thread has begun to (or there is no such band).
+  void Claim(int32_t band) {
+    if (band >= static_cast<int32_t>(FStates.size())) return;
+    uint8_t free = Free;
+    if (!FStates[band].compare_exchange_strong(free, Locking, std::memory_order_acq_rel)) return;
+    try {
+      const int32_t last = std::min((band + 1) * FBandRows, FTiles.NrTileRows()) * FCols;
+      for (int32_t n = band * FBandRows * FCols; n < last; ++n)
+        FLocks[n].emplace(FTiles, n, TZTKGetTileOptions{TZTKGetTileOption::Write});
+    } catch (...) {
+      FStates[band].store(Failed, std::memory_order_release);
+      throw;
+    }
+    FStates[band].store(Locked, std::memory_order_release);
   }
-  pZTKTile At(int32_t col, int32_t row) const {
-    return FLocks[static_cast<size_t>(row - FFirstRow) * FCols + col]->Tile();
+  // Band Band locked, here or by the thread that began it; False when that thread failed.
+  bool Need(int32_t band) {
+    Claim(band);
+    TZTKSpinWait wait;
+    for (;;) {
+      const uint8_t state = FStates[band].load(std::memory_order_acquire);
+      if (state == Locked) return true;
+      if (state == Failed) return false;
+      wait.Pause();
+    }
   }
-  // Releases the tiles of a piece that has written them (columns and rows of tiles it covers
-  // whole, so no other piece shares them); the band releases the rest when it is replaced.
+  pZTKTile At(int32_t col, int32_t row) const { return FLocks[static_cast<size_t>(row) * FCols + col]->Tile(); }
+  // Releases the tiles of a piece that has written them (it covers them whole, so no other
+  // piece shares them).
   void Release(const TRect& piece) {
     for (int32_t row = piece.Top >> ZTKTileShift; row <= (piece.Bottom - 1) >> ZTKTileShift; ++row)
       for (int32_t col = piece.Left >> ZTKTileShift; col <= (piece.Right - 1) >> ZTKTileShift; ++col)
-        FLocks[static_cast<size_t>(row - FFirstRow) * FCols + col].reset();
+        FLocks[static_cast<size_t>(row) * FCols + col].reset();
   }
 
 private:
-  int32_t FCols = 0;
-  int32_t FFirstRow = 0;
-  std::vector<std::optional<TZTKTileLock>> FLocks;
+  enum : uint8_t { Free, Locking, Locked, Failed };
+  TZTKTileManager& FTiles;
+  int32_t FCols;
+  int32_t FBandRows;
+  std::vector<std::optional<TZTKTileLock>> FLocks;  // per slot
+  std::vector<std::atomic<uint8_t>> FStates;        // per band
 };
 
 // One piece: its source window read once, rows resampled in Src's format, converted to
@@ -146,8 +169,8 @@ bool TBitmapScale::Scale(TZTKBitmap& src, TZTKBitmap& dst, TBitmapScaleQuality q
   const auto columnsOf = [&](const TRect& clip) -> const TResampleColumns& {
     return columns[(clip.Left - dstRect.Left) / piece.cx];
   };
-  // Between equal formats, pieces that cover whole tiles are resampled in bands of piece rows,
-  // each band's tiles locked ahead, while the band before it is resampled.
+  // Between equal formats, pieces that cover whole tiles write into tiles locked ahead, in
+  // bands of piece rows.
   if (src.ColorFormat() != dst.ColorFormat() || piece.cx % ZTKTileSize != 0 || piece.cy % ZTKTileSize != 0) {
     TZTKParallel::ForEachClip(dstRect, piece, TZTKParallelMode::MultiThreaded, [&](const TRect& clip) {
       ResamplePiece(src, dst, table, channels, columnsOf(clip), convert, clip);
@@ -160,30 +183,33 @@ bool TBitmapScale::Scale(TZTKBitmap& src, TZTKBitmap& dst, TBitmapScaleQuality q
   const int64_t pieceRowBytes = int64_t(tiles.NrTileCols()) * tileRowsPerPiece * ZTKTileSize * ZTKTileSize * tiles.Bpp();
   const int32_t bandPieceRows = static_cast<int32_t>(std::max<int64_t>(1, kBandBytes / pieceRowBytes));
   const int32_t pieceCols = (dstRect.Width() + piece.cx - 1) / piece.cx;
-  const int32_t pieceRows = (dstRect.Height() + piece.cy - 1) / piece.cy;
-  std::array<TBandTiles, 2> bands;
-  bands[0].Lock(tiles, 0, bandPieceRows * tileRowsPerPiece);
-  for (int32_t first = 0, b = 0; first < pieceRows; first += bandPieceRows, ++b) {
-    TBandTiles& band = bands[b % 2];
-    TBandTiles& next = bands[(b + 1) % 2];
-    const int32_t rows = std::min(bandPieceRows, pieceRows - first);
-    const bool ahead = first + rows < pieceRows;
-    // Item 0 locks the next band's tiles; the others are the band's pieces.
-    ZTKRunRanges(int64_t(rows) * pieceCols + (ahead ? 1 : 0), 1, [&](int64_t begin, int64_t end) {
-      for (int64_t i = begin; i < end; ++i) {
-        if (ahead && i == 0) {
-          next.Lock(tiles, (first + rows) * tileRowsPerPiece, bandPieceRows * tileRowsPerPiece);
-          continue;
+  const int64_t count = int64_t(pieceCols) * ((dstRect.Height() + piece.cy - 1) / piece.cy);
+  const int64_t bandPieces = int64_t(bandPieceRows) * pieceCols;
+  TBandTiles bands(tiles, bandPieceRows * tileRowsPerPiece);
+  // Every thread takes the pieces in order; the first piece of a band has the band after the
+  // next one locked ahead, so that the others find their bands locked when they get there.
+  std::atomic<int64_t> next = 0;
+  std::atomic<bool> stop = false;
+  ZTKRunRanges(TZTKThreadPool::Instance().WorkerCount(), 1, [&](int64_t, int64_t) {
+    try {
+      for (int64_t p = next.fetch_add(1); p < count && !stop.load(std::memory_order_relaxed); p = next.fetch_add(1)) {
+        const int32_t band = static_cast<int32_t>(p / bandPieces);
+        if (!bands.Need(band)) break;
+        if (p % bandPieces == 0) {
+          bands.Claim(band + 1);
+          bands.Claim(band + 2);
         }
-        const int64_t p = i - (ahead ? 1 : 0);
         const int32_t left = dstRect.Left + static_cast<int32_t>(p % pieceCols) * piece.cx;
-        const int32_t top = dstRect.Top + (first + static_cast<int32_t>(p / pieceCols)) * piece.cy;
+        const int32_t top = dstRect.Top + static_cast<int32_t>(p / pieceCols) * piece.cy;
         const TRect clip{left, top, std::min(left + piece.cx, dstRect.Right), std::min(top + piece.cy, dstRect.Bottom)};
-        ResamplePiece(src, dst, table, channels, columnsOf(clip), convert, clip, &band);
-        band.Release(clip);
+        ResamplePiece(src, dst, table, channels, columnsOf(clip), convert, clip, &bands);
+        bands.Release(clip);
         counter.Step();
       }
-    });
-  }
+    } catch (...) {
+      stop = true;
+      throw;
+    }
+  });
   return true;
 }

@@ -89,7 +89,7 @@ TEST_F(BitmapScale, ConvertsIntoTheDestinationFormat) {
 // tiles narrower than the rest: every band, and every tile of it, is written once and
 // released, as one piece over the whole image would write it.
 TEST_F(BitmapScale, EnlargementOverSeveralBandsOfTilesMatchesOnePiece) {
-  constexpr int sw = 2050, sh = 1100, dw = 4100, dh = 2200;
+  constexpr int sw = 610, sh = 500, dw = 1220, dh = 1000;
   const auto pixels = Noise(static_cast<size_t>(sw) * sh * 4, 7);
   TZTKBitmap src, dst;
   FillBitmap(src, sw, sh, TZTKColorFormat::RGBA8, pixels);
