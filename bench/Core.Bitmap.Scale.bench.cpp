@@ -1,10 +1,11 @@
 // Resampling per filter against OpenCV's resize, single-threaded on both sides, and the
 // whole-bitmap scaler against OpenCV's resize on as many threads as the engine's pool has.
 // Each peer runs first; ours prints its ratio to it, by the wall clock and by the process's
-// CPU time. Where the filter reads more source
-// pixels than the peer's (the reductions: Nearest is a box over every source pixel a
-// destination pixel covers, Linear a tent twice as wide), OpenCV's area average, which reads
-// every source pixel once, is the bound beside it.
+// CPU time. Where the filter reads more source pixels than the peer's (the reductions:
+// Nearest is a box over every source pixel a destination pixel covers, Linear a tent twice as
+// wide), OpenCV's area average, which reads every source pixel once, is the bound beside it.
+// The whole-bitmap enlargement is also held to the bytes it moves: the destination's tiles
+// written with plain row copies of the source rows they come from, on the same pool.
 
 #include "bench/Core.Bitmap.BenchImages.h"
 #include "bench/ZTK.BenchPeer.h"
