@@ -6,7 +6,6 @@
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/base/ZTK.Executor.h"
-#include "engine/base/ZTK.SpinLock.h"
 #include "engine/tiles/ZTK.TileGuards.h"
 #include "engine/tiles/ZTK.TileManager.h"
 
@@ -61,7 +60,8 @@ void ResampleIntoTiles(TResamplePiece& resampler, const uint8_t* window, TZTKTil
 // taken on many threads at once, the lock's memory and that of the manager's slots pass from
 // processor to processor with every tile, and the threads queue for it. Taken in a run by one
 // thread they stay in that processor's cache, so locking a band costs a small part of
-// resampling it. The pieces release their own tiles; the rest go with the object.
+// resampling it. The pieces release their own tiles; the rest go with the object. A piece
+// whose band another thread is still locking takes its own tiles instead of waiting.
 class TBandTiles {
 public:
   TBandTiles(TZTKTileManager& tiles, int32_t bandRows)
@@ -78,22 +78,18 @@ public:
       for (int32_t n = band * FBandRows * FCols; n < last; ++n)
         FLocks[n].emplace(FTiles, n, TZTKGetTileOptions{TZTKGetTileOption::Write});
     } catch (...) {
-      FStates[band].store(Failed, std::memory_order_release);
+      FStates[band].store(Broken, std::memory_order_release);
       throw;
     }
     FStates[band].store(Locked, std::memory_order_release);
   }
-  // Band Band locked, here or by the thread that began it; False when that thread failed.
-  bool Need(int32_t band) {
+  // Whether band Band is locked, locking it here unless another thread has begun to.
+  bool Ready(int32_t band) {
     Claim(band);
-    TZTKSpinWait wait;
-    for (;;) {
-      const uint8_t state = FStates[band].load(std::memory_order_acquire);
-      if (state == Locked) return true;
-      if (state == Failed) return false;
-      wait.Pause();
-    }
+    return FStates[band].load(std::memory_order_acquire) == Locked;
   }
+  // Whether the thread that began to lock band Band has failed.
+  bool Failed(int32_t band) const { return FStates[band].load(std::memory_order_acquire) == Broken; }
   pZTKTile At(int32_t col, int32_t row) const { return FLocks[static_cast<size_t>(row) * FCols + col]->Tile(); }
   // Releases the tiles of a piece that has written them (it covers them whole, so no other
   // piece shares them).
@@ -104,7 +100,7 @@ public:
   }
 
 private:
-  enum : uint8_t { Free, Locking, Locked, Failed };
+  enum : uint8_t { Free, Locking, Locked, Broken };
   TZTKTileManager& FTiles;
   int32_t FCols;
   int32_t FBandRows;
@@ -194,7 +190,8 @@ bool TBitmapScale::Scale(TZTKBitmap& src, TZTKBitmap& dst, TBitmapScaleQuality q
     try {
       for (int64_t p = next.fetch_add(1); p < count && !stop.load(std::memory_order_relaxed); p = next.fetch_add(1)) {
         const int32_t band = static_cast<int32_t>(p / bandPieces);
-        if (!bands.Need(band)) break;
+        const bool ready = bands.Ready(band);
+        if (!ready && bands.Failed(band)) break;
         if (p % bandPieces == 0) {
           bands.Claim(band + 1);
           bands.Claim(band + 2);
@@ -202,8 +199,8 @@ bool TBitmapScale::Scale(TZTKBitmap& src, TZTKBitmap& dst, TBitmapScaleQuality q
         const int32_t left = dstRect.Left + static_cast<int32_t>(p % pieceCols) * piece.cx;
         const int32_t top = dstRect.Top + static_cast<int32_t>(p / pieceCols) * piece.cy;
         const TRect clip{left, top, std::min(left + piece.cx, dstRect.Right), std::min(top + piece.cy, dstRect.Bottom)};
-        ResamplePiece(src, dst, table, channels, columnsOf(clip), convert, clip, &bands);
-        bands.Release(clip);
+        ResamplePiece(src, dst, table, channels, columnsOf(clip), convert, clip, ready ? &bands : nullptr);
+        if (ready) bands.Release(clip);
         counter.Step();
       }
     } catch (...) {
