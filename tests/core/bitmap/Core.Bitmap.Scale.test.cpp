@@ -13,6 +13,8 @@
 namespace {
 
 class BitmapScale : public TEngineTest {};
+// Runs under the thread sanitizer too: the pieces lock bands of tiles ahead for one another.
+class BitmapScaleThreads : public TEngineTest {};
 
 std::vector<uint8_t> Noise(size_t n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -88,7 +90,7 @@ TEST_F(BitmapScale, ConvertsIntoTheDestinationFormat) {
 // An enlargement into more tiles than one band of locked tiles holds, with a last column of
 // tiles narrower than the rest: every band, and every tile of it, is written once and
 // released, as one piece over the whole image would write it.
-TEST_F(BitmapScale, EnlargementOverSeveralBandsOfTilesMatchesOnePiece) {
+TEST_F(BitmapScaleThreads, EnlargementOverSeveralBandsOfTilesMatchesOnePiece) {
   constexpr int sw = 610, sh = 500, dw = 1220, dh = 1000;
   const auto pixels = Noise(static_cast<size_t>(sw) * sh * 4, 7);
   TZTKBitmap src, dst;
