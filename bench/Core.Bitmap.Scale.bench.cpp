@@ -1,10 +1,11 @@
 // Resampling per filter against OpenCV's resize, single-threaded on both sides, and the
 // whole-bitmap scaler against OpenCV's resize on as many threads as the engine's pool has.
 // Each peer runs first; ours prints its ratio to it, by the wall clock and by the process's
-// CPU time. Where the filter reads more source
-// pixels than the peer's (the reductions: Nearest is a box over every source pixel a
-// destination pixel covers, Linear a tent twice as wide), OpenCV's area average, which reads
-// every source pixel once, is the bound beside it.
+// CPU time. Where the filter reads more source pixels than the peer's (the reductions:
+// Nearest is a box over every source pixel a destination pixel covers, Linear a tent twice as
+// wide), OpenCV's area average, which reads every source pixel once, is the bound beside it.
+// The whole-bitmap enlargement is also held to the bytes it moves: the destination's tiles
+// written with plain row copies of the source rows they come from, on the same pool.
 
 #include "bench/Core.Bitmap.BenchImages.h"
 #include "bench/ZTK.BenchPeer.h"
@@ -12,14 +13,19 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.ThreadPool.h"
+#include "engine/ZTK.TransferTiled.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileGuards.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -61,6 +67,8 @@ private:
 void ReportCpuVsPeer(benchmark::State& state, const std::string& key, double seconds) {
   const auto peer = PeerSeconds().find("cpu " + key);
   if (peer != PeerSeconds().end() && seconds > 0) state.counters["cpu_vs_peer"] = peer->second / seconds;
+  const auto bound = PeerSeconds().find("cpu bound " + key);
+  if (bound != PeerSeconds().end() && seconds > 0) state.counters["cpu_vs_bound"] = bound->second / seconds;
 }
 
 std::string Key(const char* what, int interpolation, int64_t percent) {
@@ -147,14 +155,61 @@ TZTKMemoryManager& WholeEngine() {
   return *manager;
 }
 
-void BM_ScaleBitmap(benchmark::State& state) {
+// The source and destination bitmaps of a whole-bitmap run at percent of the source's size.
+void MakeWholeBitmaps(int64_t percent, TZTKBitmap& src, TZTKBitmap& dst) {
   WholeEngine();
-  const double factor = state.range(1) / 100.0;
+  const double factor = percent / 100.0;
   const auto pixels = BenchPicture(kWholeW, kWholeH);
-  TZTKBitmap src, dst;
   src.SetSize(kWholeW, kWholeH, TZTKColorFormat::RGBA8);
   TZTKBitmapHelper(src).WriteRect(0, 0, kWholeW, kWholeH, pixels.data());
   dst.SetSize(int(kWholeW * factor), int(kWholeH * factor), TZTKColorFormat::RGBA8);
+}
+
+// The bound of an enlargement: the bytes the scaler moves, moved the plainest way on the same
+// pool, in the scaler's pieces. Each piece reads the source pixels its rows come from out of
+// the source's tiles once, and fills every row of each destination tile it covers, locked for
+// writing, with a copy of the source row it comes from.
+void BM_WholeCopyBound(benchmark::State& state) {
+  TZTKBitmap src, dst;
+  MakeWholeBitmaps(state.range(0), src, dst);
+  TZTKTileManager& from = *src.TileManager();
+  TZTKTileManager& to = *dst.TileManager();
+  const TRect dstRect = dst.BoundsRect();
+  const TSize piece = GetStretchClipSize(src.BoundsRect(), dstRect);
+  const double sx = double(kWholeW - 1) / (dst.Width() - 1), sy = double(kWholeH - 1) / (dst.Height() - 1);
+  const TPeerClock clock;
+  const TProcessCpuClock cpu;
+  for (auto _ : state) {
+    TZTKParallel::ForEachClip(dstRect, piece, TZTKParallelMode::MultiThreaded, [&](const TRect& clip) {
+      const TRect window{int(clip.Left * sx), int(clip.Top * sy), std::min(kWholeW, int((clip.Right - 1) * sx) + 2),
+                         std::min(kWholeH, int((clip.Bottom - 1) * sy) + 2)};
+      const int width = int(window.Width()), height = int(window.Height()), stride = width * 4;
+      thread_local std::vector<uint8_t> rows;
+      rows.resize(static_cast<size_t>(stride) * height);
+      from.ReadTileData(window.Left, window.Top, window.Right - 1, window.Bottom - 1, rows.data(), stride);
+      for (int32_t top = clip.Top; top < clip.Bottom; top += ZTKTileSize)
+        for (int32_t left = clip.Left; left < clip.Right; left += ZTKTileSize) {
+          const TZTKTileLock lock(to, to.GetTileNum(left, top), {TZTKGetTileOption::Write});
+          const pZTKTile tile = lock.Tile();
+          const int x = std::clamp(int(left * sx) - window.Left, 0, std::max(0, width - tile->Width));
+          const size_t bytes = static_cast<size_t>(std::min<int>(tile->Width, width)) * 4;
+          for (int y = 0; y < tile->Height; ++y) {
+            const int sourceRow = std::min(height - 1, int((top + y) * sy) - window.Top);
+            std::memcpy(tile->Data + static_cast<size_t>(y) * tile->Width * 4,
+                        &rows[static_cast<size_t>(sourceRow) * stride + static_cast<size_t>(x) * 4], bytes);
+          }
+        }
+    });
+  }
+  const std::string key = Key("whole", cv::INTER_LINEAR, state.range(0));
+  RecordPeer("bound " + key, clock.SecondsPerIteration(state));
+  RecordPeer("cpu bound " + key, cpu.SecondsPerIteration(state));
+  SetMegapixels(state, double(dst.Width()) * dst.Height());
+}
+
+void BM_ScaleBitmap(benchmark::State& state) {
+  TZTKBitmap src, dst;
+  MakeWholeBitmaps(state.range(1), src, dst);
   const TPeerClock clock;
   const TProcessCpuClock cpu;
   for (auto _ : state) TBitmapScale::Scale(src, dst, TBitmapScaleQuality(state.range(0)), nullptr);
@@ -208,4 +263,5 @@ BENCHMARK(BM_OpenCVResizeThreaded)->Apply([](benchmark::internal::Benchmark* b) 
   b->Args({cv::INTER_AREA, 37});
   b->ArgNames({"interp", "percent"})->Unit(benchmark::kMillisecond)->UseRealTime();
 });
+BENCHMARK(BM_WholeCopyBound)->Arg(200)->ArgName("percent")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScaleBitmap)->Apply(Whole);

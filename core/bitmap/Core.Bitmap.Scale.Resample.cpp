@@ -341,6 +341,33 @@ VELMIRA_AVX2_CLONES void DownTwo(const uint16_t* __restrict a, uint32_t wa, cons
   for (; i < count; ++i) out[i] = static_cast<uint8_t>(std::min(wa * a[i] + wb * b[i], limit) >> 16);
 }
 
+// The same in 512-bit vectors, where the processor has them: one fused multiply-add per
+// sixteen lanes, the sums starting from the bias.
+[[gnu::target("avx512bw,avx512vnni")]] inline __m512i DownTwoWords512(const uint16_t* a, const uint16_t* b,
+                                                                      __m512i weights, __m512i bias) {
+  const __m512i flip = _mm512_set1_epi16(static_cast<int16_t>(0x8000));
+  const __m512i x = _mm512_loadu_si512(a);
+  const __m512i y = _mm512_loadu_si512(b);
+  const __m512i lo = _mm512_dpwssd_epi32(bias, _mm512_xor_si512(_mm512_unpacklo_epi16(x, y), flip), weights);
+  const __m512i hi = _mm512_dpwssd_epi32(bias, _mm512_xor_si512(_mm512_unpackhi_epi16(x, y), flip), weights);
+  return _mm512_packs_epi32(_mm512_srli_epi32(lo, 16), _mm512_srli_epi32(hi, 16));
+}
+
+[[gnu::target("avx512bw,avx512vnni")]] void DownTwoAVX512(const uint16_t* a, uint32_t wa, const uint16_t* b,
+                                                          uint32_t wb, size_t count, uint32_t limit, uint8_t* out) {
+  const __m512i weights = _mm512_set1_epi32(static_cast<int32_t>(wa | (wb << 16)));
+  const __m512i bias = _mm512_set1_epi32(static_cast<int32_t>((wa + wb) * 32768));
+  // The packs interleave the two halves per 128-bit lane; this puts the lanes back in order.
+  const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
+  size_t i = 0;
+  for (; i + 64 <= count; i += 64) {
+    const __m512i bytes = _mm512_packus_epi16(DownTwoWords512(a + i, b + i, weights, bias),
+                                              DownTwoWords512(a + i + 32, b + i + 32, weights, bias));
+    _mm512_storeu_si512(out + i, _mm512_permutexvar_epi64(order, bytes));
+  }
+  if (i < count) DownTwoAVX2(a + i, wa, b + i, wb, count - i, limit, out + i);
+}
+
 VELMIRA_AVX2_CLONES void AddDown(uint32_t* __restrict totals, const uint16_t* __restrict a, uint32_t wa, size_t count,
                                  bool first) {
   if (first)
@@ -522,6 +549,7 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
   if (FColumnsFirst && !(FCols.Copy && rows.size() == 1 && rows[0].Weight == 256)) {
     const uint32_t limit = uint32_t{ZTKChannel8Full} << 16;
     static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vnni");
     const bool twoAVX2 =
         rows.size() == 2 && avx2 && rows[0].Weight + rows[1].Weight <= std::numeric_limits<int16_t>::max();
     const uint16_t* a = ColumnsOf(window, rows[0].Position);
@@ -531,6 +559,8 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, std::span<const
       const size_t from = static_cast<size_t>(part.From) * 4, count = static_cast<size_t>(part.To - part.From) * 4;
       if (rows.size() == 1) {
         DownOne(a + from, rows[0].Weight, count, limit, part.Out);
+      } else if (twoAVX2 && avx512) {
+        DownTwoAVX512(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
       } else if (twoAVX2) {
         DownTwoAVX2(a + from, rows[0].Weight, b + from, rows[1].Weight, count, limit, part.Out);
       } else if (rows.size() == 2) {

@@ -1,16 +1,20 @@
 #include "core/bitmap/Core.Bitmap.Scale.h"
+#include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 
 #include "tests/core/bitmap/Core.Bitmap.Scale.Reference.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
 namespace {
 
 class BitmapScale : public TEngineTest {};
+// Runs under the thread sanitizer too: the pieces lock bands of tiles ahead for one another.
+class BitmapScaleThreads : public TEngineTest {};
 
 std::vector<uint8_t> Noise(size_t n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -81,4 +85,36 @@ TEST_F(BitmapScale, ConvertsIntoTheDestinationFormat) {
   dst.SetSize(3, 3, TZTKColorFormat::RGB16);
   EXPECT_TRUE(TBitmapScale::Scale(src, dst, TBitmapScaleQuality::Cosine, nullptr));
   EXPECT_EQ(BitmapValues<uint16_t>(dst), std::vector<uint16_t>(27, 32768));
+}
+
+// An enlargement into more tiles than one band of locked tiles holds, with a last column of
+// tiles narrower than the rest: every band, and every tile of it, is written once and
+// released, as one piece over the whole image would write it.
+TEST_F(BitmapScaleThreads, EnlargementOverSeveralBandsOfTilesMatchesOnePiece) {
+  constexpr int sw = 610, sh = 500, dw = 1220, dh = 1000;
+  const auto pixels = Noise(static_cast<size_t>(sw) * sh * 4, 7);
+  TZTKBitmap src, dst;
+  FillBitmap(src, sw, sh, TZTKColorFormat::RGBA8, pixels);
+  dst.SetSize(dw, dh, TZTKColorFormat::RGBA8);
+  std::atomic<int> highest = 0;
+  const auto handler = [&](uint8_t p) {
+    for (int seen = highest; p > seen && !highest.compare_exchange_weak(seen, p);) {
+    }
+  };
+  ASSERT_TRUE(TBitmapScale::Scale(src, dst, TBitmapScaleQuality::Linear, handler));
+  EXPECT_EQ(highest, 100);
+
+  const TMappingTable table({0, 0, sw, sh}, {0, 0, dw, dh}, TBitmapScaleQuality::Linear, false);
+  TResampleChannels channels;
+  ASSERT_TRUE(TResampleChannels::For(TZTKColorFormat::RGBA8, channels));
+  TResamplePiece whole(table, channels, {0, 0, dw, dh});
+  std::vector<uint8_t> window = pixels;
+  whole.PrepareWindow(window.data());
+  std::vector<uint8_t> expected(static_cast<size_t>(dw) * dh * 4);
+  for (int y = 0; y < dh; ++y) whole.ResampleRow(window.data(), y, &expected[static_cast<size_t>(y) * dw * 4]);
+  const std::vector<uint8_t> values = BitmapValues<uint8_t>(dst);
+  ASSERT_EQ(values.size(), expected.size());
+  // One mismatch reported, not millions.
+  const auto [got, want] = std::mismatch(values.begin(), values.end(), expected.begin());
+  EXPECT_TRUE(got == values.end()) << "first difference at byte " << (got - values.begin());
 }
