@@ -252,8 +252,12 @@ TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTil
   if (!options.Contains(TZTKGetTileOption::Write)) {
     // A reader changes no slot, and its hold keeps the tile as it does against a detach;
     // under the get-tile lock the manager's readers would only queue behind one another.
-    const pZTKTile tile = FTiles.HoldTile(tileNum);
-    if (tile != nullptr) {
+    bool inSlot = false;
+    const pZTKTile tile = FTiles.HoldTileToRead(tileNum, inSlot);
+    if (inSlot) {
+      // In memory and current, and kept so while held: only its use is noted.
+      TZTKTileCacheTileList::NoteUse(tile);
+    } else if (tile != nullptr) {
       FCache.LoadHeldTile(tile);
     }
     return {tile, false};

@@ -63,6 +63,15 @@ pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
 }
 
 pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
+  return HoldTile(tileNum, nullptr);
+}
+
+pZTKTile TZTKTileManagerList::HoldTileToRead(int32_t tileNum, bool& inSlot) const {
+  inSlot = false;
+  return HoldTile(tileNum, &inSlot);
+}
+
+pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum, bool* inSlot) const {
   TZTKTileHazard* hazard = TZTKTileHazard::Mine();
   if (hazard == nullptr) {
     TZTKSpinLockGuard guard(FLock);
@@ -92,8 +101,17 @@ pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
       // tile out from now on and frees it waits for the announcement. A table is never this
       // list's again once replaced, so the table was this list's all the time since it was
       // announced, and the tile was in the list's slot when the slot was read again.
-      found = table->At(std::size_t(tileNum)) == tile && FTable.load(std::memory_order_seq_cst) == table &&
-              (tile == nullptr || tile->TryAddRef());
+      found = table->At(std::size_t(tileNum)) == tile && FTable.load(std::memory_order_seq_cst) == table;
+      if (found && tile != nullptr) {
+        // A slot's hold is moved into the count by whoever destroys the tile, once the tile's
+        // announcement has ended.
+        const TZTKTile::THold hold = inSlot != nullptr ? tile->HoldResident(*hazard) : TZTKTile::THold::None;
+        if (hold == TZTKTile::THold::InSlot) {
+          *inSlot = true;
+        } else if (hold == TZTKTile::THold::None) {
+          found = tile->TryAddRef();
+        }
+      }
     }
     hazard->Clear();
     if (found) {
