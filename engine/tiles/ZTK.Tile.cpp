@@ -100,14 +100,7 @@ bool TZTKTile::TryUnmarkUnlocked() {
   return false;
 }
 
-TZTKTile::THold TZTKTile::HoldResident(TZTKTileHazard& hazard) {
-  if ((FCounts.load(std::memory_order_acquire) & ResidentBit) == 0) {
-    return THold::None;
-  }
-  const int slot = hazard.Hold(this);
-  if (slot < 0) {
-    return THold::None;
-  }
+TZTKTile::THold TZTKTile::HoldResident(TZTKTileHazard& hazard, int slot) {
   uint64_t counts = FCounts.load(std::memory_order_seq_cst);
   if ((counts & FlagBits) == ResidentBit) {
     counts = FCounts.fetch_or(SlotHoldsBit, std::memory_order_seq_cst);

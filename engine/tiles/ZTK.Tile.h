@@ -106,13 +106,14 @@ struct alignas(64) TZTKTile {
   // pixels may then be dropped. Lock protocol: the caller holds the tile's lock.
   bool TryUnmarkUnlocked();
 
-  // A read lock of a resident tile counted in the calling thread's hold slots (hazard), so
-  // that it writes nothing to the tile: the slot is published first, and the mark looked at
-  // after it, against an unmarking that takes the mark first and looks at the slots after.
-  // InSlot: counted so; Counted: the mark went meanwhile and the lock is counted in the tile
-  // instead; None: nothing is counted (not resident, or no free slot).
+  // Keeps a read lock of a resident tile counted in slot slot of the calling thread's hold
+  // slots (hazard, TZTKTileHazard::Hold, published before this), so that it writes nothing
+  // to the tile: the slot is published first, and the mark looked at after it, against an
+  // unmarking that takes the mark first and looks at the slots after. InSlot: counted so;
+  // Counted: the mark went meanwhile and the lock is counted in the tile instead; None:
+  // nothing is counted (not resident), and the slot is free again.
   enum class THold : uint8_t { InSlot, Counted, None };
-  THold HoldResident(TZTKTileHazard& hazard);
+  THold HoldResident(TZTKTileHazard& hazard, int slot);
   // Moves the locks counted in hold slots into the tile's count and answers how many, for a
   // tile nobody can find in a slot any more (about to be destroyed): their holders give them
   // back there, and the last of them destroys the tile.

@@ -39,9 +39,15 @@ public:
   // between the look-up and the count.
   pZTKTile HoldTile(int32_t tileNum) const;
   // HoldTile for a read lock: a tile in memory is counted in the calling thread's hold slots
-  // where one is free (TZTKTile::HoldResident), and inSlot tells whether it was; the lock is
-  // then taken already, and is given back as any other.
-  pZTKTile HoldTileToRead(int32_t tileNum, bool& inSlot) const;
+  // where one is free (TZTKTile::HoldResident), and InSlot tells whether it was; either way
+  // the lock is given back as any other. Stray: a lock counted on a record that left the
+  // slot meanwhile, to be given back before the slot is looked up again.
+  struct TReadHold {
+    pZTKTile Tile = nullptr;
+    bool InSlot = false;
+    pZTKTile Stray = nullptr;
+  };
+  TReadHold HoldTileToRead(int32_t tileNum) const;
   // HoldTile for tileNums.size() slots at once, tiles[i] receiving slot tileNums[i]'s: the
   // table is announced once, and the tiles of up to TZTKTileHazard::RunSlots slots behind a
   // single fence. A slot that changes meanwhile is looked up again on its own.
@@ -84,7 +90,6 @@ public:
   static constexpr int64_t SlotSize = 8;
 
 private:
-  pZTKTile HoldTile(int32_t tileNum, bool* inSlot) const;
   // Drops user from table's managers and hands its owner links on.
   static void RemoveUser(TZTKTileTable& table, IZTKTileOwner* user);
 
