@@ -29,7 +29,7 @@ void TZTKTile::EndValidating(bool filled) {
 
 uint32_t TZTKTile::RefCount() const {
   const uint64_t counts = FCounts.load(std::memory_order_acquire);
-  return uint32_t(counts) + ((counts & SlotHoldsBit) != 0 ? TZTKTileHazard::CountHolds(this) : 0u);
+  return uint32_t(counts & RefMask) + ((counts & SlotHoldsBit) != 0 ? TZTKTileHazard::CountHolds(this) : 0u);
 }
 
 bool TZTKTile::TryAddRef() {
@@ -53,41 +53,51 @@ bool TZTKTile::Release() {
   uint64_t counts = FCounts.load(std::memory_order_acquire);
   TZTKSpinWait wait;
   for (;;) {
-    if (uint32_t(counts) != 0) {
+    if ((counts & RefMask) != 0) {
       if (FCounts.compare_exchange_weak(counts, counts - RefUnit, std::memory_order_acq_rel,
                                         std::memory_order_acquire)) {
         return (counts & ~FlagBits) == RefUnit;
       }
       continue;
     }
-    // The lock is counted in another thread's slot, or is being moved into the count by
-    // another thread right now.
-    if (MoveHolds() == 0) {
+    // The lock is counted in another thread's slot (taken there and handed over), or another
+    // thread is moving it into the count right now. This thread's own lock keeps the tile
+    // held meanwhile, so this move is never the last hold.
+    if (MoveHolds().Moved == 0) {
       wait.Pause();
     }
     counts = FCounts.load(std::memory_order_acquire);
   }
 }
 
-uint32_t TZTKTile::MoveHolds() {
+TZTKTile::TMoved TZTKTile::MoveHolds() {
+  FCounts.fetch_add(MoverUnit, std::memory_order_seq_cst);
   const uint32_t moved = TZTKTileHazard::MoveHolds(this);
-  if (moved != 0) {
-    FCounts.fetch_add(moved * RefUnit, std::memory_order_acq_rel);
-  }
-  return moved;
+  const uint64_t before = FCounts.fetch_add(uint64_t(moved) * RefUnit - MoverUnit, std::memory_order_acq_rel);
+  return {moved, before};
 }
 
 uint32_t TZTKTile::Unmark() {
   const uint64_t counts = FCounts.fetch_and(~FlagBits, std::memory_order_seq_cst);
-  return uint32_t(counts) + ((counts & SlotHoldsBit) != 0 ? MoveHolds() : 0u);
+  if ((counts & SlotHoldsBit) == 0) {
+    return uint32_t(counts & RefMask) + MoversIn(counts);
+  }
+  const TMoved moved = MoveHolds();
+  return uint32_t(moved.Before & RefMask) + moved.Moved + MoversIn(moved.Before) - 1;
 }
 
 bool TZTKTile::TryUnmarkUnlocked() {
   uint64_t counts = FCounts.load(std::memory_order_acquire);
-  while (uint32_t(counts) == 0) {
+  // Locks in slots are moved only for a tile with an owner: one without is on its way out,
+  // and whoever took its last hold gathers them.
+  while ((counts & (RefMask | MoverMask)) == 0 && ((counts & SlotHoldsBit) == 0 || (counts & ~FlagBits) != 0)) {
     if (FCounts.compare_exchange_weak(counts, counts & ~FlagBits, std::memory_order_seq_cst,
                                       std::memory_order_acquire)) {
-      if ((counts & SlotHoldsBit) == 0 || MoveHolds() == 0) {
+      if ((counts & SlotHoldsBit) == 0) {
+        return true;
+      }
+      const TMoved moved = MoveHolds();
+      if (moved.Moved == 0 && (moved.Before & (RefMask | MoverMask)) == MoverUnit) {
         return true;
       }
       // Read locks counted in slots are counted in the tile now; the pixels stay, and marked.
@@ -111,7 +121,11 @@ TZTKTile::THold TZTKTile::HoldResident(TZTKTileHazard& hazard, int slot) {
   return hazard.Unhold(slot, this) ? THold::None : THold::Counted;
 }
 
-uint32_t TZTKTile::GatherHolds() {
+bool TZTKTile::GatherHolds() {
   const uint64_t counts = FCounts.fetch_and(~SlotHoldsBit, std::memory_order_seq_cst);
-  return (counts & SlotHoldsBit) != 0 ? MoveHolds() : 0u;
+  if ((counts & SlotHoldsBit) == 0) {
+    return (counts & ~FlagBits) == 0;
+  }
+  const TMoved moved = MoveHolds();
+  return moved.Moved == 0 && (moved.Before & ~FlagBits) == MoverUnit;
 }

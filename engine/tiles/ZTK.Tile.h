@@ -73,7 +73,10 @@ struct alignas(64) TZTKTile {
   // locking threads' hold slots included.
   uint32_t RefCount() const;
   // The locks counted in the tile itself: RefCount less those in hold slots.
-  uint32_t CountedRefs() const { return uint32_t(FCounts.load(std::memory_order_acquire)); }
+  uint32_t CountedRefs() const { return uint32_t(FCounts.load(std::memory_order_acquire) & RefMask); }
+  // Whether the tile's own word counts no lock, no share and no move of locks under way:
+  // held by nobody unless by hold slots (GatherHolds).
+  bool Unheld() const { return (FCounts.load(std::memory_order_acquire) & ~FlagBits) == 0; }
   // Tile-manager slots that hold the tile; equals the length of the owner list.
   uint32_t ShareCount() const { return uint32_t((FCounts.load(std::memory_order_acquire) & ~FlagBits) >> 32); }
 
@@ -114,10 +117,11 @@ struct alignas(64) TZTKTile {
   // nothing is counted (not resident), and the slot is free again.
   enum class THold : uint8_t { InSlot, Counted, None };
   THold HoldResident(TZTKTileHazard& hazard, int slot);
-  // Moves the locks counted in hold slots into the tile's count and answers how many, for a
-  // tile nobody can find in a slot any more (about to be destroyed): their holders give them
-  // back there, and the last of them destroys the tile.
-  uint32_t GatherHolds();
+  // For a tile nobody can find in a slot any more, Unheld a moment ago (about to be
+  // destroyed): moves the locks counted in hold slots into the tile's count, and answers
+  // whether the tile is still held by nobody. Otherwise its holders give their locks back
+  // there, and the last of them destroys the tile.
+  bool GatherHolds();
 
   // When the tile was last locked, and the time its place in the usage list stands for
   // (under the list's lock). A lock only notes the time; the list moves the tile to its
@@ -136,6 +140,12 @@ struct alignas(64) TZTKTile {
 
 private:
   static constexpr uint64_t RefUnit = 1;
+  static constexpr uint64_t RefMask = (uint64_t(1) << 24) - 1;
+  // Threads moving locks from hold slots into the count (MoveHolds): while a move is under
+  // way, a lock it took from a slot is counted neither there nor in RefMask yet, and the
+  // mover's own count keeps the tile from looking held by nobody meanwhile.
+  static constexpr uint64_t MoverUnit = uint64_t(1) << 24;
+  static constexpr uint64_t MoverMask = uint64_t(0xFF) << 24;
   static constexpr uint64_t ShareUnit = uint64_t(1) << 32;
   static constexpr uint64_t ResidentBit = uint64_t(1) << 63;
   // Some thread may count a lock in its hold slots: set by the first such lock while the tile
@@ -143,8 +153,16 @@ private:
   static constexpr uint64_t SlotHoldsBit = uint64_t(1) << 62;
   static constexpr uint64_t FlagBits = ResidentBit | SlotHoldsBit;
 
-  // Moves every lock in hold slots into the count; answers how many.
-  uint32_t MoveHolds();
+  // Moves every lock in hold slots into the count, counted as a mover meanwhile: answers how
+  // many, and the word just before the mover left it (its own mover count still in it).
+  struct TMoved {
+    uint32_t Moved;
+    uint64_t Before;
+  };
+  TMoved MoveHolds();
+  // Movers other than the caller in a word the caller moves in, and the locks they are moving:
+  // each stands for one lock at least.
+  static uint32_t MoversIn(uint64_t counts) { return uint32_t((counts & MoverMask) >> 24); }
 
   std::atomic<uint64_t> FCounts{0};
   std::atomic<uint8_t> FFlags{0};
