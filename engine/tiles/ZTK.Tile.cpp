@@ -122,10 +122,8 @@ TZTKTile::THold TZTKTile::HoldResident(TZTKTileHazard& hazard, int slot) {
 }
 
 bool TZTKTile::GatherHolds() {
-  const uint64_t counts = FCounts.fetch_and(~SlotHoldsBit, std::memory_order_seq_cst);
-  if ((counts & SlotHoldsBit) == 0) {
-    return (counts & ~FlagBits) == 0;
-  }
+  // Every slot is looked at, whatever SlotHoldsBit says: a reader that found the tile in its
+  // slot before it left, and published its hold then, may come to the bit only now.
   const TMoved moved = MoveHolds();
   return moved.Moved == 0 && (moved.Before & ~FlagBits) == MoverUnit;
 }
