@@ -349,6 +349,14 @@ std::unique_ptr<TZTKTileManager> SharingCopyOf(TZTKTileManager& source, TCopyKin
   return copy;
 }
 
+// Evicts all it may, again and again, while running is above 0.
+void EvictAllWhile(TTestEngine& engine, const std::atomic<int>& running) {
+  while (running > 0) {
+    engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
+    std::this_thread::yield();
+  }
+}
+
 }  // namespace
 
 TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
@@ -679,12 +687,7 @@ TEST(ZTKTileStress, TilesInMemoryKeepTheirPixelsForTheirHoldersWhileOthersEvictA
         --running;
       });
     }
-    threads.emplace_back([&] {
-      while (running > 0) {
-        engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
-        std::this_thread::yield();
-      }
-    });
+    threads.emplace_back([&] { EvictAllWhile(engine, running); });
     threads.emplace_back([&] {
       std::mt19937 random(17u);
       while (running > 0) {
@@ -841,12 +844,7 @@ TEST(ZTKTileStress, ReadLocksCountedApartFromTheTileAreSeenByEvictionInvalidatio
         }
       }
     });
-    threads.emplace_back([&] {
-      while (running > 0) {
-        engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
-        std::this_thread::yield();
-      }
-    });
+    threads.emplace_back([&] { EvictAllWhile(engine, running); });
     threads.emplace_back([&] {
       std::mt19937 random(29u);
       while (running > 0) {
