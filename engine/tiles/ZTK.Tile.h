@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct TZTKTile;
+class TZTKTileHazard;
 
 // Whoever holds a tile in a slot and fills it when it has no current pixels: the cache asks
 // a tile's first owner, and knows owners only through this.
@@ -68,10 +69,16 @@ struct alignas(64) TZTKTile {
   // Ends the claim in one step: removes Validating, and adds Valid when the tile was filled.
   void EndValidating(bool filled);
 
-  // Outstanding locks (GetTile with access and no ReleaseTile yet).
-  uint32_t RefCount() const { return uint32_t(FCounts.load(std::memory_order_acquire)); }
+  // Outstanding locks (GetTile with access and no ReleaseTile yet), those counted in the
+  // locking threads' hold slots included.
+  uint32_t RefCount() const;
+  // The locks counted in the tile itself: RefCount less those in hold slots.
+  uint32_t CountedRefs() const { return uint32_t(FCounts.load(std::memory_order_acquire) & RefMask); }
+  // Whether the tile's own word counts no lock, no share and no move of locks under way:
+  // held by nobody unless by hold slots (GatherHolds).
+  bool Unheld() const { return (FCounts.load(std::memory_order_acquire) & ~FlagBits) == 0; }
   // Tile-manager slots that hold the tile; equals the length of the owner list.
-  uint32_t ShareCount() const { return uint32_t((FCounts.load(std::memory_order_acquire) & ~ResidentBit) >> 32); }
+  uint32_t ShareCount() const { return uint32_t((FCounts.load(std::memory_order_acquire) & ~FlagBits) >> 32); }
 
   // Both counts live in one word, so that of an unlock and a detach racing for the last hold
   // exactly one sees the tile become free. Each answers whether the tile is now held by nobody.
@@ -79,9 +86,14 @@ struct alignas(64) TZTKTile {
   // AddRef for a tile that may be on its way out: counts nothing, and answers false, once
   // nobody holds it any more, since whoever released the last hold destroys it.
   bool TryAddRef();
-  bool ReleaseRef() { return (FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) & ~ResidentBit) == RefUnit; }
+  // Gives back a count taken with AddRef or TryAddRef by the caller itself.
+  bool ReleaseRef() { return (FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) & ~FlagBits) == RefUnit; }
+  // Gives back any lock, on any thread: one counted in the calling thread's hold slots, else
+  // one of the tile's own count, else one another thread counted in its slots (locked there
+  // and handed over), once those are moved into the tile's count.
+  bool Release();
   void AddShare() { FCounts.fetch_add(ShareUnit, std::memory_order_acq_rel); }
-  bool ReleaseShare() { return (FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) & ~ResidentBit) == ShareUnit; }
+  bool ReleaseShare() { return (FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) & ~FlagBits) == ShareUnit; }
 
   // Resident: the pixels are in memory and current, and stay so while anybody holds the
   // tile, so that a holder may use them without the tile's lock. The mark lives in the word
@@ -92,10 +104,24 @@ struct alignas(64) TZTKTile {
   void MarkResident() { FCounts.fetch_or(ResidentBit, std::memory_order_acq_rel); }
   // Takes the mark away and answers the locks counted at that moment: the pixels of a tile
   // locked by nobody else may be dropped. Lock protocol: the caller holds the tile's lock.
-  uint32_t Unmark() { return uint32_t(FCounts.fetch_and(~ResidentBit, std::memory_order_acq_rel)); }
+  uint32_t Unmark();
   // Takes the mark away only when nobody locks the tile, and answers whether it did: the
   // pixels may then be dropped. Lock protocol: the caller holds the tile's lock.
   bool TryUnmarkUnlocked();
+
+  // Keeps a read lock of a resident tile counted in slot slot of the calling thread's hold
+  // slots (hazard, TZTKTileHazard::Hold, published before this), so that it writes nothing
+  // to the tile: the slot is published first, and the mark looked at after it, against an
+  // unmarking that takes the mark first and looks at the slots after. InSlot: counted so;
+  // Counted: the mark went meanwhile and the lock is counted in the tile instead; None:
+  // nothing is counted (not resident), and the slot is free again.
+  enum class THold : uint8_t { InSlot, Counted, None };
+  THold HoldResident(TZTKTileHazard& hazard, int slot);
+  // For a tile nobody can find in a slot any more, Unheld a moment ago (about to be
+  // destroyed): moves the locks counted in hold slots into the tile's count, and answers
+  // whether the tile is still held by nobody. Otherwise its holders give their locks back
+  // there, and the last of them destroys the tile.
+  bool GatherHolds();
 
   // When the tile was last locked, and the time its place in the usage list stands for
   // (under the list's lock). A lock only notes the time; the list moves the tile to its
@@ -114,8 +140,29 @@ struct alignas(64) TZTKTile {
 
 private:
   static constexpr uint64_t RefUnit = 1;
+  static constexpr uint64_t RefMask = (uint64_t(1) << 24) - 1;
+  // Threads moving locks from hold slots into the count (MoveHolds): while a move is under
+  // way, a lock it took from a slot is counted neither there nor in RefMask yet, and the
+  // mover's own count keeps the tile from looking held by nobody meanwhile.
+  static constexpr uint64_t MoverUnit = uint64_t(1) << 24;
+  static constexpr uint64_t MoverMask = uint64_t(0xFF) << 24;
   static constexpr uint64_t ShareUnit = uint64_t(1) << 32;
   static constexpr uint64_t ResidentBit = uint64_t(1) << 63;
+  // Some thread may count a lock in its hold slots: set by the first such lock while the tile
+  // is resident, so that the slots are looked at only for tiles locked that way.
+  static constexpr uint64_t SlotHoldsBit = uint64_t(1) << 62;
+  static constexpr uint64_t FlagBits = ResidentBit | SlotHoldsBit;
+
+  // Moves every lock in hold slots into the count, counted as a mover meanwhile: answers how
+  // many, and the word just before the mover left it (its own mover count still in it).
+  struct TMoved {
+    uint32_t Moved;
+    uint64_t Before;
+  };
+  TMoved MoveHolds();
+  // Movers other than the caller in a word the caller moves in, and the locks they are moving:
+  // each stands for one lock at least.
+  static uint32_t MoversIn(uint64_t counts) { return uint32_t((counts & MoverMask) >> 24); }
 
   std::atomic<uint64_t> FCounts{0};
   std::atomic<uint8_t> FFlags{0};

@@ -98,13 +98,16 @@ void TZTKTileCache::KeepRecordMemory(void* memory) noexcept {
 }
 
 void TZTKTileCache::ReleaseTile(pZTKTile tile) {
-  if (tile == nullptr || tile->RefCount() > 0 || tile->ShareCount() > 0) {
+  if (tile == nullptr || !tile->Unheld()) {
     return;
   }
   ZTKAssert(tile->Owners == nullptr, "There is still an owner");
   // A reader that found the tile in a slot just before it left may still be about to count
   // a hold on it; it finds the tile held by nobody and lets it go.
   TZTKTileHazard::WaitUntilFree(tile);
+  if (!tile->GatherHolds()) {
+    return;  // read locks were counted in hold slots: the last of them destroys the tile
+  }
   FSwap->DeleteTile(tile);
   if (tile->Data != nullptr) {
     FTileList.Remove(tile);
@@ -117,7 +120,7 @@ void TZTKTileCache::ReleaseTile(pZTKTile tile) {
 }
 
 void TZTKTileCache::ReleaseHold(pZTKTile tile) {
-  if (tile->ReleaseRef()) {
+  if (tile->Release()) {
     TZTKSpinLockGuard guard(FGlobalLock);
     ReleaseTile(tile);
   }

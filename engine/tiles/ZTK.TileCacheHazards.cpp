@@ -71,6 +71,63 @@ bool TZTKTileHazard::Announces(const void* record) const {
                      [record](const std::atomic<const void*>& r) { return r.load(std::memory_order_seq_cst) == record; });
 }
 
+int TZTKTileHazard::Hold(const void* record) {
+  for (int slot = 0; slot < HoldSlots; ++slot) {
+    // Only this thread fills a free slot; the others change only slots that hold something.
+    const uintptr_t held = FHolds[slot].load(std::memory_order_relaxed);
+    if (held == 0 || (held & MovedMark) != 0) {
+      FHolds[slot].store(uintptr_t(record), std::memory_order_seq_cst);
+      return slot;
+    }
+  }
+  return -1;
+}
+
+bool TZTKTileHazard::Unhold(int slot, const void* record) {
+  uintptr_t held = uintptr_t(record);
+  if (FHolds[slot].compare_exchange_strong(held, 0, std::memory_order_acq_rel)) {
+    return true;
+  }
+  return false;
+}
+
+bool TZTKTileHazard::Release(const void* record) {
+  for (std::atomic<uintptr_t>& slot : FHolds) {
+    uintptr_t held = uintptr_t(record);
+    if (slot.load(std::memory_order_relaxed) == held &&
+        slot.compare_exchange_strong(held, 0, std::memory_order_acq_rel)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+uint32_t TZTKTileHazard::MoveHolds(const void* record) {
+  uint32_t moved = 0;
+  const int claimed = Claimed.load(std::memory_order_seq_cst);
+  for (int i = 0; i < claimed; ++i) {
+    for (std::atomic<uintptr_t>& slot : Records[i].Hazard.FHolds) {
+      uintptr_t held = uintptr_t(record);
+      if (slot.load(std::memory_order_seq_cst) == held &&
+          slot.compare_exchange_strong(held, held | MovedMark, std::memory_order_acq_rel)) {
+        ++moved;
+      }
+    }
+  }
+  return moved;
+}
+
+uint32_t TZTKTileHazard::CountHolds(const void* record) {
+  uint32_t count = 0;
+  const int claimed = Claimed.load(std::memory_order_seq_cst);
+  for (int i = 0; i < claimed; ++i) {
+    for (const std::atomic<uintptr_t>& slot : Records[i].Hazard.FHolds) {
+      count += slot.load(std::memory_order_seq_cst) == uintptr_t(record) ? 1u : 0u;
+    }
+  }
+  return count;
+}
+
 void TZTKTileHazard::WaitUntilFree(const void* record) {
   const int claimed = Claimed.load(std::memory_order_seq_cst);
   for (int i = 0; i < claimed; ++i) {

@@ -51,7 +51,7 @@ int64_t Ticks() {
 // compare either way, which they could as well have happened in.
 int64_t UsageClock() {
   thread_local int64_t last = 0;
-  last = std::max(Ticks(), last + 1);
+  last = std::max(Ticks(), last + 1) | 1;
   return last;
 }
 
@@ -63,6 +63,15 @@ void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
 
 int64_t TZTKTileCacheTileList::UseStamp() {
   return UsageClock();
+}
+
+void TZTKTileCacheTileList::NoteUse(pZTKTile tile) {
+  const int64_t now = UsageClock();
+  const int64_t used = tile->UsedAt.load(std::memory_order_relaxed);
+  if ((used & 1) != 0 && used > now - RecentUse) {
+    return;
+  }
+  tile->UsedAt.store(now, std::memory_order_relaxed);
 }
 
 pZTKTile TZTKTileCacheTileList::GetFirst() {
@@ -116,7 +125,8 @@ void TZTKTileCacheTileList::Append(pZTKTile tile) {
   FLastTile = tile;
   // Read under the lock, and never before the last place, so that the places along the list
   // never decrease although the clocks of threads may differ by a few ticks.
-  tile->PlacedAt = std::max(UsageClock(), tile->PrevTile != nullptr ? tile->PrevTile->PlacedAt : int64_t(0));
+  tile->PlacedAt =
+      std::max(UsageClock() & ~int64_t(1), tile->PrevTile != nullptr ? tile->PrevTile->PlacedAt : int64_t(0));
   tile->UsedAt.store(tile->PlacedAt, std::memory_order_relaxed);
 }
 
@@ -128,7 +138,7 @@ bool TZTKTileEvictionPolicy::ChooseVictims(TZTKTileCacheTileList& tiles, IZTKTil
   bool chosen = false;
   int64_t pending = 0;  // bytes the victims to write will give back
   for (pZTKTile tile = tiles.GetFirst(); tile != nullptr && !HasRoom(evictor, pending); tile = tiles.GetNext()) {
-    if (tile == FExcept || tile->RefCount() != 0 || !tile->Lock.TryLock()) {
+    if (tile == FExcept || tile->CountedRefs() != 0 || !tile->Lock.TryLock()) {
       continue;
     }
     // A tile without owners and locks is one whose last holder let it go and now waits for

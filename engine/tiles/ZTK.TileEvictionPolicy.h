@@ -37,10 +37,18 @@ public:
   void Remove(pZTKTile tile);
   // Marks the tile as the most recently used.
   static void MoveToEnd(pZTKTile tile);
-  // A time of use for MoveToEnd(tile, stamp): later than every one this thread took before.
+  // A time of use for MoveToEnd(tile, stamp): later than every one this thread took before,
+  // and odd, where the places the list gives are even, so that a tile tells whether it was
+  // used since it was placed.
   static int64_t UseStamp();
   // MoveToEnd with a stamp taken once for several tiles used together.
   static void MoveToEnd(pZTKTile tile, int64_t stamp) { tile->UsedAt.store(stamp, std::memory_order_relaxed); }
+  // MoveToEnd for a read of a tile in memory, which leaves a use noted less than RecentUse
+  // ago as it is: threads reading the same tiles then write nothing to them, and the order
+  // of the tiles differs from that of their uses by less than that.
+  static void NoteUse(pZTKTile tile);
+  // Clock ticks (some 0.3 ms of the processor's counter).
+  static constexpr int64_t RecentUse = int64_t(1) << 20;
   // Begins a walk: the least recently used tile, or nullptr.
   pZTKTile GetFirst();
   // Goes on with the walk: the tile after the walk's place in use order, or nullptr.

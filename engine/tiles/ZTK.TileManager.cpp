@@ -252,11 +252,20 @@ TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTil
   if (!options.Contains(TZTKGetTileOption::Write)) {
     // A reader changes no slot, and its hold keeps the tile as it does against a detach;
     // under the get-tile lock the manager's readers would only queue behind one another.
-    const pZTKTile tile = FTiles.HoldTile(tileNum);
-    if (tile != nullptr) {
-      FCache.LoadHeldTile(tile);
+    for (;;) {
+      const TZTKTileManagerList::TReadHold held = FTiles.HoldTileToRead(tileNum);
+      if (held.Stray != nullptr) {
+        FCache.UnLockTile(held.Stray);
+        continue;
+      }
+      if (held.InSlot) {
+        // In memory and current, and kept so while held: only its use is noted.
+        TZTKTileCacheTileList::NoteUse(held.Tile);
+      } else if (held.Tile != nullptr) {
+        FCache.LoadHeldTile(held.Tile);
+      }
+      return {held.Tile, false};
     }
-    return {tile, false};
   }
   TSlotLock slot;
   {

@@ -62,6 +62,38 @@ pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
   return FTable.load(std::memory_order_acquire)->At(std::size_t(tileNum));
 }
 
+TZTKTileManagerList::TReadHold TZTKTileManagerList::HoldTileToRead(int32_t tileNum) const {
+  TZTKTileHazard* hazard = TZTKTileHazard::Mine();
+  TZTKTileTable* table = FTable.load(std::memory_order_seq_cst);
+  if (hazard == nullptr || table == nullptr) {
+    return {HoldTile(tileNum)};
+  }
+  hazard->Announce(TZTKTileHazard::Table, table);
+  pZTKTile tile = nullptr;
+  int slot = -1;
+  if (FTable.load(std::memory_order_seq_cst) == table) {
+    tile = table->At(std::size_t(tileNum));
+    slot = tile != nullptr ? hazard->Hold(tile) : -1;
+  }
+  TReadHold held;
+  if (slot >= 0) {
+    // The hold announces the tile, as Announce would: whoever destroys a tile moves the holds
+    // of it into its count first, once it is in no slot. So the tile is looked at only when
+    // it is still in the slot once held.
+    if (table->At(std::size_t(tileNum)) == tile && FTable.load(std::memory_order_seq_cst) == table) {
+      const TZTKTile::THold hold = tile->HoldResident(*hazard, slot);
+      held = {hold != TZTKTile::THold::None ? tile : nullptr, hold == TZTKTile::THold::InSlot};
+    } else if (!hazard->Unhold(slot, tile)) {
+      held.Stray = tile;  // moved into the count of a record that is no longer the slot's
+    }
+  }
+  hazard->Clear();
+  if (held.Tile == nullptr && held.Stray == nullptr) {
+    held.Tile = HoldTile(tileNum);
+  }
+  return held;
+}
+
 pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
   TZTKTileHazard* hazard = TZTKTileHazard::Mine();
   if (hazard == nullptr) {

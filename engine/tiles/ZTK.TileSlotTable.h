@@ -38,6 +38,16 @@ public:
   // whoever frees either waits for the announcement to end, so neither record is destroyed
   // between the look-up and the count.
   pZTKTile HoldTile(int32_t tileNum) const;
+  // HoldTile for a read lock: a tile in memory is counted in the calling thread's hold slots
+  // where one is free (TZTKTile::HoldResident), and InSlot tells whether it was; either way
+  // the lock is given back as any other. Stray: a lock counted on a record that left the
+  // slot meanwhile, to be given back before the slot is looked up again.
+  struct TReadHold {
+    pZTKTile Tile = nullptr;
+    bool InSlot = false;
+    pZTKTile Stray = nullptr;
+  };
+  TReadHold HoldTileToRead(int32_t tileNum) const;
   // HoldTile for tileNums.size() slots at once, tiles[i] receiving slot tileNums[i]'s: the
   // table is announced once, and the tiles of up to TZTKTileHazard::RunSlots slots behind a
   // single fence. A slot that changes meanwhile is looked up again on its own.

@@ -448,6 +448,51 @@ TEST(ZTKTileManagerThreads, FreeingAManagerStopsAtTheTileItFillsUntilTheFillEnds
   EXPECT_TRUE(shared->Has(TZTKTileFlag::Valid));
 }
 
+// A read lock of a tile in memory is counted in the locking thread's own slots, not in the
+// tile: eviction, invalidation and the detach of its last slot still see it, and a lock
+// taken on one thread may be given back on another.
+TEST(ZTKTileManagerThreads, AReadLockOfATileInMemoryIsSeenByWhoeverDropsItsPixelsOrRecordOnAnyThread) {
+  TTestEngine engine;
+  TFilledManager filled(128, 64, 9);
+  TZTKTileManager& manager = filled.Manager;
+  const auto lockInMemory = [&] {
+    // The first lock fills the tile, the second finds it in memory and marks it so.
+    EXPECT_EQ(FirstByte(manager, 0), 9);
+    EXPECT_EQ(FirstByte(manager, 0), 9);
+    pZTKTile tile = nullptr;
+    std::thread([&] { tile = manager.GetTile(0, Read); }).join();
+    EXPECT_EQ(tile->RefCount(), 1u);
+    EXPECT_EQ(tile->CountedRefs(), 0u);  // counted in the other thread's slot
+    return tile;
+  };
+  const auto releaseOnAnotherThread = [&](pZTKTile tile) { std::thread([&] { manager.ReleaseTile(tile); }).join(); };
+
+  pZTKTile tile = lockInMemory();
+  engine.Cache().MakeRoom(engine.Cache().MaxSize());
+  EXPECT_NE(tile->Data, nullptr);
+  EXPECT_EQ(tile->RefCount(), 1u);
+  manager.ReleaseTile(tile);
+  EXPECT_EQ(tile->RefCount(), 0u);
+  engine.Cache().MakeRoom(engine.Cache().MaxSize());
+  EXPECT_EQ(tile->Data, nullptr);  // evicted once nobody holds it
+
+  tile = lockInMemory();
+  manager.InvalidateTile(0);
+  EXPECT_NE(tile->Data, nullptr);  // kept for its holder
+  EXPECT_FALSE(tile->Has(TZTKTileFlag::Valid));
+  releaseOnAnotherThread(tile);
+  EXPECT_EQ(tile->RefCount(), 0u);
+
+  tile = lockInMemory();
+  const uint64_t tiles = engine.Cache().TileCount();
+  manager.DetachTile(0);
+  EXPECT_EQ(engine.Cache().TileCount(), tiles);  // still held
+  EXPECT_EQ(tile->Data[0], 9);
+  EXPECT_EQ(tile->RefCount(), 1u);
+  releaseOnAnotherThread(tile);
+  EXPECT_EQ(engine.Cache().TileCount(), tiles - 1);
+}
+
 // TZTKTileManager - Sharing
 // =============================================================================
 

@@ -3,8 +3,9 @@
 // map, invalidate, validate and read them; and a copy sharing a slot table used while its
 // source is freed; a manager freed while a copy of its tiles is read and written; tiles in
 // memory locked without their lock while others evict and invalidate them; eviction passes
-// walking the usage list while others take tiles off it and load them again. Built and run
-// under ThreadSanitizer too.
+// walking the usage list while others take tiles off it and load them again; read locks
+// counted apart from their tiles while others evict, invalidate and destroy them. Built and
+// run under ThreadSanitizer too.
 
 #include "engine/tiles/ZTK.TileCache.h"
 #include "engine/tiles/ZTK.TileManager.h"
@@ -23,6 +24,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -345,6 +347,14 @@ std::unique_ptr<TZTKTileManager> SharingCopyOf(TZTKTileManager& source, TCopyKin
   auto copy = std::make_unique<TZTKTileManager>(source.Width(), source.Height(), source.ColorFormat());
   copy->MapTiles(source, 0, 0, source.Width(), source.Height(), false);
   return copy;
+}
+
+// Evicts all it may, again and again, while running is above 0.
+void EvictAllWhile(TTestEngine& engine, const std::atomic<int>& running) {
+  while (running > 0) {
+    engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
+    std::this_thread::yield();
+  }
 }
 
 }  // namespace
@@ -677,12 +687,7 @@ TEST(ZTKTileStress, TilesInMemoryKeepTheirPixelsForTheirHoldersWhileOthersEvictA
         --running;
       });
     }
-    threads.emplace_back([&] {
-      while (running > 0) {
-        engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
-        std::this_thread::yield();
-      }
-    });
+    threads.emplace_back([&] { EvictAllWhile(engine, running); });
     threads.emplace_back([&] {
       std::mt19937 random(17u);
       while (running > 0) {
@@ -761,6 +766,109 @@ TEST(ZTKTileStress, LocksFindRoomWhileOthersInvalidateAndReloadTheTilesEvictionW
       EXPECT_TRUE(HasStamp(lock.Tile(), SeedOf(0, n, 0))) << "tile " << n;
     }
     EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+// Read locks of tiles in memory are counted in the locking threads' own slots. Readers keep
+// locking the tiles of one manager and check their pixels, handing some of their locks to a
+// thread that gives them back, while others keep evicting all they may, replacing the slots'
+// tiles (the old one loses its last slot while held) and invalidating the tiles of a second
+// manager that readers lock too: no held tile loses its pixels or its record, and once every
+// lock is given back every tile and every byte is.
+TEST(ZTKTileStress, ReadLocksCountedApartFromTheTileAreSeenByEvictionInvalidationAndDestruction) {
+  TTestEngine engine(3 * MiB);  // 1.5 MiB of pixels for the two managers' 2 MiB of tiles
+  constexpr int PoolSide = 512;
+  constexpr int PoolTiles = (PoolSide / 64) * (PoolSide / 64);
+  constexpr int ReaderCount = 6;
+  const auto fillWith = [](int m) {
+    return [m](TZTKTileManager& manager, pZTKTile tile, void*) { Stamp(tile, SeedOf(m, manager.FindTile(tile), 0)); };
+  };
+  {
+    TZTKTileManager read(PoolSide, PoolSide, TZTKColorFormat::RGBA8);
+    read.SetOnValidateTile(fillWith(0));
+    ASSERT_TRUE(read.FillEverySlot());  // every tile of read is current from now on
+    TZTKTileManager churn(PoolSide, PoolSide, TZTKColorFormat::RGBA8);
+    churn.SetOnValidateTile(fillWith(1));
+    std::atomic<int> running{ReaderCount};
+    std::atomic<int> wrong{0};
+    std::mutex handedMutex;
+    std::deque<std::pair<TZTKTileManager*, pZTKTile>> handed;
+    std::vector<std::thread> threads;
+    for (int r = 0; r < ReaderCount; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(r) * 7919u + 3u);
+        TZTKTileManager& manager = r < 4 ? read : churn;
+        for (int op = 0; op < OpsPerThread; ++op) {
+          const int32_t n = int32_t(random() % uint32_t(PoolTiles));
+          const pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
+          // The second manager's pixels are filled again while held by others: only the
+          // first manager's are read.
+          if (tile == nullptr || tile->Data == nullptr || (r < 4 && !HasStamp(tile, SeedOf(0, n, 0)))) {
+            ++wrong;
+          }
+          bool handOver = op % 4 == 0;
+          if (handOver) {
+            // Few enough waiting that the held tiles never fill the budget.
+            const std::lock_guard lock(handedMutex);
+            handOver = handed.size() < 8;
+            if (handOver) {
+              handed.emplace_back(&manager, tile);
+            }
+          }
+          if (!handOver) {
+            manager.ReleaseTile(tile);
+          }
+        }
+        --running;
+      });
+    }
+    // Gives back the locks handed over, on a thread that did not take them.
+    threads.emplace_back([&] {
+      for (bool more = true; more;) {
+        more = running > 0;
+        std::pair<TZTKTileManager*, pZTKTile> lock{};
+        {
+          const std::lock_guard guard(handedMutex);
+          if (!handed.empty()) {
+            lock = handed.front();
+            handed.pop_front();
+            more = true;
+          }
+        }
+        if (lock.first != nullptr) {
+          lock.first->ReleaseTile(lock.second);
+        } else {
+          std::this_thread::yield();
+        }
+      }
+    });
+    threads.emplace_back([&] { EvictAllWhile(engine, running); });
+    threads.emplace_back([&] {
+      std::mt19937 random(29u);
+      while (running > 0) {
+        // A new tile of the same pixels; the old one is destroyed once its holders let go.
+        const int32_t n = int32_t(random() % uint32_t(PoolTiles));
+        const pZTKTile fresh = engine.Cache().NewTile(64, 64, 4);
+        engine.Cache().LockTile(fresh);
+        Stamp(fresh, SeedOf(0, n, 0));
+        fresh->Include(TZTKTileFlag::Valid);
+        read.DetachAttachTile(n, fresh);
+        engine.Cache().UnLockTile(fresh);
+        churn.InvalidateTile(n);
+      }
+    });
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(handed.empty());
+    for (int32_t n = 0; n < PoolTiles; ++n) {
+      const TZTKTileLock lock(read, n, {TZTKGetTileOption::Read});
+      EXPECT_EQ(lock.Tile()->RefCount(), 1u) << "tile " << n;
+      EXPECT_TRUE(HasStamp(lock.Tile(), SeedOf(0, n, 0))) << "tile " << n;
+    }
   }
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
