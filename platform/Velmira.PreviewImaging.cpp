@@ -111,15 +111,32 @@ QByteArray TPreviewImaging::EncodeJpeg(const TPresetPreviewBitmap& bitmap, int q
   return Encode(bitmap, "jpeg", quality);
 }
 
+namespace {
+
+// The format of a preview picture by its first bytes, as Qt's own readers of the three tell
+// them; empty for any other data. Naming it spares the reader asking every image plug-in.
+QByteArray PreviewFormat(const QByteArray& data) {
+  if (data.startsWith("\x89PNG\r\n\x1a\n"))
+    return QByteArrayLiteral("png");
+  if (data.startsWith("\xff\xd8"))
+    return QByteArrayLiteral("jpeg");
+  if (data.startsWith("BM"))
+    return QByteArrayLiteral("bmp");
+  return {};
+}
+
+} // namespace
+
 TPresetPreviewBitmap TPreviewImaging::Decode(const QByteArray& data) {
+  const QByteArray format = PreviewFormat(data);
+  if (format.isEmpty())
+    return {};
   QByteArray bytes = data;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(DecodeLimitMiB);
-  const QByteArray format = reader.format();
-  if (format != "png" && format != "jpeg" && format != "bmp")
-    return {};
   return ImageToPreview(reader.read());
 }
 

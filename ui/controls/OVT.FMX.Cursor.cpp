@@ -16,8 +16,10 @@ std::unique_ptr<TOVTCursorService>& Current() {
   return service;
 }
 
+QString ResourcePath(const QString& name) { return QString::fromLatin1(TOVTCursorService::ResourceRoot) + name; }
+
 QImage ReadResource(const QString& name) {
-  QFile file(QString::fromLatin1(TOVTCursorService::ResourceRoot) + name);
+  QFile file(ResourcePath(name));
   if (!file.open(QIODevice::ReadOnly)) {
     throw EVelmiraError(QStringLiteral("Missing cursor resource: %1").arg(name));
   }
@@ -84,23 +86,37 @@ TCursor TOVTCursorService::Add(const std::function<QCursor()>& make) {
     return 0;
   }
   try {
-    service->FCursor.push_back(make());
+    service->FCursor.push_back(TEntry{make(), {}});
   } catch (const std::exception&) {
     return crNo;
   }
   return service->Count();
 }
 
-TCursor TOVTCursorService::AddCursorFromResource(const QString& name) {
-  return Add([&] { return MakeCursor(ReadResource(name), Centre); });
+TCursor TOVTCursorService::AddResource(const QString& name, QPoint hotspot) {
+  TOVTCursorService* service = Instance();
+  if (service == nullptr) {
+    return 0;
+  }
+  if (!QFile::exists(ResourcePath(name))) {
+    return crNo;
+  }
+  service->FCursor.push_back(TEntry{std::nullopt, [name, hotspot] { return MakeCursor(ReadResource(name), hotspot); }});
+  return service->Count();
 }
+
+bool TOVTCursorService::Made(TCursor cursor) const {
+  return cursor >= 1 && cursor <= Count() && FCursor[static_cast<size_t>(cursor - 1)].Made.has_value();
+}
+
+TCursor TOVTCursorService::AddCursorFromResource(const QString& name) { return AddResource(name, Centre); }
 
 TCursor TOVTCursorService::AddCursorFromFile(const QString& fileName) {
   return Add([&] { return MakeCursor(ReadFile(fileName), Centre); });
 }
 
 TCursor TOVTCursorService::AddIconAsCursorFromResource(const QString& name, QPoint hotspot) {
-  return Add([&] { return MakeCursor(ReadResource(name), hotspot); });
+  return AddResource(name, hotspot);
 }
 
 TCursor TOVTCursorService::AddIconAsCursorFromFile(const QString& fileName, QPoint hotspot) {
@@ -108,9 +124,18 @@ TCursor TOVTCursorService::AddIconAsCursorFromFile(const QString& fileName, QPoi
 }
 
 QCursor TOVTCursorService::Cursor(TCursor cursor) {
-  const TOVTCursorService* service = Instance();
+  TOVTCursorService* service = Instance();
   if (service != nullptr && cursor >= 1 && cursor <= service->Count()) {
-    return service->FCursor[static_cast<size_t>(cursor - 1)];
+    TEntry& entry = service->FCursor[static_cast<size_t>(cursor - 1)];
+    if (!entry.Made) {
+      try {
+        entry.Made = entry.Make();
+      } catch (const std::exception&) {
+        entry.Made = QCursor(*StandardCursorShape(crNo));
+      }
+      entry.Make = nullptr;
+    }
+    return *entry.Made;
   }
   return QCursor(StandardCursorShape(cursor).value_or(Qt::ArrowCursor));
 }

@@ -58,6 +58,8 @@ public:
   // Each adds a cursor and answers its number: 0 without a service, crNo when the image
   // cannot be read (nothing is added then). Resources are cursor images as text
   // (OVT.FMX.CursorArt.h); files are any image Qt reads. Without a hot spot it is the centre.
+  // A resource's cursor is made when it is first asked for (the start-up adds them all);
+  // a resource that is there but cannot be read then shows as crNo would.
   static TCursor AddCursorFromResource(const QString& name);
   static TCursor AddCursorFromFile(const QString& fileName);
   static TCursor AddIconAsCursorFromResource(const QString& name, QPoint hotspot);
@@ -69,9 +71,17 @@ public:
   static void SetCursor(QWidget* widget, TCursor cursor);
 
   int Count() const { return static_cast<int>(FCursor.size()); }
+  // Whether the added cursor of the number has been made yet.
+  bool Made(TCursor cursor) const;
 
 private:
-  static TCursor Add(const std::function<QCursor()>& make);
+  struct TEntry {
+    std::optional<QCursor> Made;
+    std::function<QCursor()> Make; // for a cursor not made yet
+  };
 
-  std::vector<QCursor> FCursor;
+  static TCursor Add(const std::function<QCursor()>& make);
+  static TCursor AddResource(const QString& name, QPoint hotspot);
+
+  std::vector<TEntry> FCursor;
 };

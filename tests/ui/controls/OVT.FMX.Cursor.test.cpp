@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QWidget>
 
 namespace {
@@ -122,6 +123,35 @@ TEST_F(CursorService, TheStoreLoadsTheSixtyFiveNamedCursors) {
   }
   EXPECT_THROW(store.Initialize(), EInvalidOperation);
   EXPECT_EQ(TOVTCursorService::Instance()->Count(), 65);
+}
+
+// Each named cursor is made when first asked for, and is the cursor that making it at once
+// from its image and hot spot gives.
+TEST_F(CursorService, TheStoreMakesEachCursorWhenFirstAskedForAsItWouldAtOnce) {
+  TCustomCursorStore store;
+  store.Initialize();
+  TOVTCursorService& service = *TOVTCursorService::Instance();
+  for (int i = 0; i < CustomCursorCount; ++i) {
+    EXPECT_FALSE(service.Made(store.Get(static_cast<TCustomCursor>(i)))) << i;
+  }
+  for (int i = 0; i < CustomCursorCount; ++i) {
+    const auto name = static_cast<TCustomCursor>(i);
+    QFile file(QString::fromLatin1(TOVTCursorService::ResourceRoot) + CustomCursorResourceName(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << i;
+    const QImage art = ReadCursorArt(file.readAll());
+    const QPoint spot = CustomCursorHotspot(name);
+    const QCursor eager(QPixmap::fromImage(art), spot.x(), spot.y());
+
+    const QCursor asked = TOVTCursorService::Cursor(store.Get(name));
+    EXPECT_TRUE(service.Made(store.Get(name))) << i;
+    EXPECT_EQ(asked.shape(), Qt::BitmapCursor) << i;
+    EXPECT_EQ(asked.hotSpot(), eager.hotSpot()) << i;
+    EXPECT_EQ(asked.pixmap().toImage(), eager.pixmap().toImage()) << i;
+    EXPECT_EQ(TOVTCursorService::Cursor(store.Get(name)).pixmap().cacheKey(), asked.pixmap().cacheKey()) << i;
+  }
+  EXPECT_EQ(service.Count(), CustomCursorCount);
+  EXPECT_FALSE(service.Made(0));
+  EXPECT_FALSE(service.Made(CustomCursorCount + 1));
 }
 
 TEST_F(CursorService, StartUpLetsLabelsScrubWithTheHandScrubCursor) {
