@@ -54,8 +54,9 @@ void TStartupJobs::Start(std::shared_ptr<IStartupShutdownTask> task) {
     } catch (...) {
       failure = std::current_exception();
     }
-    // Posted before the job counts as finished, so that a Wait on the main thread runs it.
-    TMainThread::Queue([kind, failure, messenger, errorHandler] {
+    // Posted before the job counts as finished, so that a Wait on the main thread runs it. The
+    // failure moves into the posted call: the main thread alone then owns the exception.
+    TMainThread::Queue([kind, failure = std::move(failure), messenger, errorHandler] {
       if (failure) {
         try {
           std::rethrow_exception(failure);
