@@ -311,7 +311,8 @@ std::string BlockModeName(const ::testing::TestParamInfo<M>& info) {
 class CompositeHSLBlocks : public ::testing::TestWithParam<M> {};
 
 // The pixels of a block of eight: anything, greys, black and white, every source transparent,
-// opaque, or (16-bit only) damaged channels.
+// opaque, (16-bit only) damaged channels, or about half of them transparent, whose lanes onto
+// opaque destinations the mix itself must leave as they were.
 void FillBlock(TChannels* block, int kind, uint16_t full, std::mt19937& random) {
   for (int k = 0; k < 8; ++k) {
     TChannels& px = block[k];
@@ -323,6 +324,9 @@ void FillBlock(TChannels* block, int kind, uint16_t full, std::mt19937& random) 
       case 4: px[3] = full; break;
       case 5:
         if (full == 32768) px[random() % 4] = uint16_t(32769 + random() % 32767);
+        break;
+      case 6:
+        if (random() % 2) px[3] = 0;
         break;
       default: break;
     }
@@ -343,8 +347,8 @@ TEST_P(CompositeHSLBlocks, LineRunsEqualTheScalarKernelOverEveryKindOfBlock) {
     const uint16_t sFull = FullOf(pair.source), dFull = FullOf(pair.dest);
     std::vector<TChannels> srcPixels(Count), dstPixels(Count);
     for (std::size_t i = 0; i < Blocks; ++i) {
-      FillBlock(&srcPixels[i * 8], int(random() % 6), sFull, random);
-      FillBlock(&dstPixels[i * 8], int(random() % 6), dFull, random);
+      FillBlock(&srcPixels[i * 8], int(random() % 7), sFull, random);
+      FillBlock(&dstPixels[i * 8], int(random() % 7), dFull, random);
       if (i % 4 != 0)
         for (int k = 0; k < 8; ++k) dstPixels[i * 8 + k][3] = dFull;
     }
