@@ -403,12 +403,15 @@ ZTK_AVX2_INLINE __m256 OnSlope16(__m256 t) {
 // One channel of FromHSL16 in the scale 0..32768 for the wrapped hue positions t: the slope in
 // the lanes of onSlope, else q below 1/2 and p from there on; then RoundChannel. These steps
 // round once to a single in either precision (their exact results need no more than a double's
-// digits, the scaling by 32768 none), and run in single lanes.
+// digits, the scaling by 32768 none), and run in single lanes. Where every value is known to be
+// finite and not negative (NonNegative), RoundChannel's 0 for the others needs no test.
+template <bool NonNegative>
 ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 slope, __m256 onSlope, __m256 p, __m256 q) {
   const __m256 level = _mm256_blendv_ps(p, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
   const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(_mm256_blendv_ps(level, slope, onSlope), full);
   const __m256 rounded = _mm256_round_ps(_mm256_min_ps(scaled, full), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-  return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
+  if constexpr (NonNegative) return _mm256_cvttps_epi32(rounded);
+  else return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
 }
 
 // q of the conversion back of eight HSL colours, as the scalar code rounds it: in double lanes.
@@ -445,6 +448,10 @@ ZTK_AVX2_INLINE bool FusesQ16(const THSL16& hsl) {
 // A grey needs no case of its own: with S = 0, q = p = L and every channel is L, as the scalar
 // grey is. The three positions lie a third of a turn apart, so one of them is on a slope; only
 // where the roundings of the positions put none or two there are three slopes computed.
+// NonNegative may be set where FusesQ16 holds: there L lies in 0..1 and S in 0..1, so q lies in
+// L..1 and p = 2·L − q (rounded) in 0..L, q − p and the slope's x are not negative (x = 2/3 − t
+// for t below the single just above 2/3 is positive), and every value is finite and not negative.
+template <bool NonNegative = false>
 ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl, __m256 q) {
   const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
   const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
@@ -455,11 +462,12 @@ ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl, __m256 q) {
                                           _mm256_castps_si256(onB));
   if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(slopes, _mm256_set1_epi32(-1))) == -1) {
     const __m256 slope = Slope16(_mm256_blendv_ps(_mm256_blendv_ps(tB, tG, onG), tR, onR), pd, qp);
-    return {HueChannel16(tR, slope, onR, p, q), HueChannel16(tG, slope, onG, p, q),
-            HueChannel16(tB, slope, onB, p, q)};
+    return {HueChannel16<NonNegative>(tR, slope, onR, p, q), HueChannel16<NonNegative>(tG, slope, onG, p, q),
+            HueChannel16<NonNegative>(tB, slope, onB, p, q)};
   }
-  return {HueChannel16(tR, Slope16(tR, pd, qp), onR, p, q), HueChannel16(tG, Slope16(tG, pd, qp), onG, p, q),
-          HueChannel16(tB, Slope16(tB, pd, qp), onB, p, q)};
+  return {HueChannel16<NonNegative>(tR, Slope16(tR, pd, qp), onR, p, q),
+          HueChannel16<NonNegative>(tG, Slope16(tG, pd, qp), onG, p, q),
+          HueChannel16<NonNegative>(tB, Slope16(tB, pd, qp), onB, p, q)};
 }
 
 // Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
@@ -634,8 +642,11 @@ private:
   uint32_t FCount = 0;
 };
 
-// q of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of 2^-16.
-ZTK_AVX2_FMA_INLINE __m256 RunQ16(const THSL16& hsl) { return FusesQ16(hsl) ? FusedQ16(hsl) : ScalarQ16(hsl); }
+// FromHSL16 of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of
+// 2^-16: with the fused q and without the tests for negative values where FusesQ16 holds.
+ZTK_AVX2_FMA_INLINE TColours8 RunFromHSL16(const THSL16& hsl) {
+  return FusesQ16(hsl) ? FromHSL16<true>(hsl, FusedQ16(hsl)) : FromHSL16(hsl, ScalarQ16(hsl));
+}
 
 // The conversion back of a block of eight pixels onto 16-bit channels, whose HSL colours are hsl,
 // its pixels stored. They are loaded again (its destinations are not yet stored), which costs
@@ -644,7 +655,7 @@ template <class K, class TM>
 ZTK_AVX2_FMA_INLINE void FinishHSLBlock16(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                           const THSL16& hsl, TM m) {
   FinishHSL16<K>(src, dst, LoadPixels16x8<typename K::Source>(src), LoadPixels16x8<typename K::Dest>(dst),
-                 FromHSL16(hsl, RunQ16(hsl)), m);
+                 RunFromHSL16(hsl), m);
 }
 
 // The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent

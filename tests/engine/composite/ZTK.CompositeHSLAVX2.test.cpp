@@ -303,6 +303,42 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
   }
 }
 
+// The run's conversion back (fused q, no tests for negative values) where FusesQ16 holds, for
+// lightnesses of 16-bit colours: hues on and next to the sector ends and random ones, the ends
+// of saturation's range there and the middle and end lightnesses, bit for bit with the scalar code.
+[[gnu::target("avx2,fma")]] void ExpectRunConversionsBackOfEightColours(const THSLColours& hsl) {
+  const THSL16 lanes = Lanes(hsl);
+  ASSERT_TRUE(FusesQ16(lanes));
+  const TColours16 back = Colours(RunFromHSL16(lanes));
+  for (int k = 0; k < 8; ++k)
+    ASSERT_TRUE(back[k] == HSLToRGB16(hsl[k])) << std::hexfloat << hsl[k].H << " " << hsl[k].S << " " << hsl[k].L;
+}
+
+TEST(CompositeHSL16, RunConversionBackEqualsTheScalarCodeWhereTheFusedQServes) {
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f), range(0x1p-12f, 1.0f);
+  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
+  const auto hue = [&] {
+    if (random() % 2) return unit(random);
+    float h = ends[random() % 6];
+    for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
+      h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
+    return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
+  };
+  const float saturations[] = {0.0f, 0x1p-12f, std::nextafter(0x1p-12f, 1.0f), std::nextafter(1.0f, 0.0f), 1.0f};
+  const uint32_t lightnesses[] = {0, 1, 32767, 32768, 32769, 65535, 65536};
+  for (int i = 0; i < 1 << 17; ++i) {
+    THSLColours eight;
+    for (TColorHSL& c : eight) {
+      const float s = random() % 3 == 0 ? saturations[random() % 5] : range(random);
+      const uint32_t l = random() % 4 == 0 ? lightnesses[random() % 7] : random() % 65537;
+      c = {hue(), s, float(l) * 0x1p-16f};
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRunConversionsBackOfEightColours(eight));
+  }
+}
+
 std::string BlockModeName(const ::testing::TestParamInfo<M>& info) {
   const char* const names[] = {"Color", "Hue", "Saturation", "Luminance"};
   return names[int(info.param) - int(M::Color)];
