@@ -277,6 +277,17 @@ TEST(CompositeHSL16, FusedQEqualsTheScalarQWhereItServes) {
   EXPECT_FALSE(Fuses(0.5f, std::nextafter(1.0f, 2.0f)));
 }
 
+// A random hue, or (half the time) one on or up to four singles next to a sector end.
+float RandomHue(std::mt19937& random) {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  if (random() % 2) return unit(random);
+  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
+  float h = ends[random() % 6];
+  for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
+    h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
+  return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
+}
+
 // Any HSL colour of components in 0..1, not only those of 16-bit colours: hues on and next to
 // the sector ends, where the three hue positions may put two channels or none on a slope,
 // greys, the ends of saturation and lightness and the middle lightness.
@@ -284,14 +295,7 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
   if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
   std::mt19937 random(9);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
-  const auto hue = [&] {
-    if (random() % 2) return unit(random);
-    float h = ends[random() % 6];
-    for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
-      h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
-    return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
-  };
+  const auto hue = [&] { return RandomHue(random); };
   const auto component = [&] {
     const float special[] = {0.0f, 1.0f, 0.5f, std::nextafter(0.5f, 0.0f), std::nextafter(0.5f, 1.0f)};
     return random() % 4 == 0 ? special[random() % 5] : unit(random);
@@ -317,15 +321,8 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
 TEST(CompositeHSL16, RunConversionBackEqualsTheScalarCodeWhereTheFusedQServes) {
   if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
   std::mt19937 random(17);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f), range(0x1p-12f, 1.0f);
-  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
-  const auto hue = [&] {
-    if (random() % 2) return unit(random);
-    float h = ends[random() % 6];
-    for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
-      h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
-    return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
-  };
+  std::uniform_real_distribution<float> range(0x1p-12f, 1.0f);
+  const auto hue = [&] { return RandomHue(random); };
   const float saturations[] = {0.0f, 0x1p-12f, std::nextafter(0x1p-12f, 1.0f), std::nextafter(1.0f, 0.0f), 1.0f};
   const uint32_t lightnesses[] = {0, 1, 32767, 32768, 32769, 65535, 65536};
   for (int i = 0; i < 1 << 17; ++i) {
