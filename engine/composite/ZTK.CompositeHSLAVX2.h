@@ -403,12 +403,15 @@ ZTK_AVX2_INLINE __m256 OnSlope16(__m256 t) {
 // One channel of FromHSL16 in the scale 0..32768 for the wrapped hue positions t: the slope in
 // the lanes of onSlope, else q below 1/2 and p from there on; then RoundChannel. These steps
 // round once to a single in either precision (their exact results need no more than a double's
-// digits, the scaling by 32768 none), and run in single lanes.
+// digits, the scaling by 32768 none), and run in single lanes. Where every value is known to be
+// finite and not negative (NonNegative), RoundChannel's 0 for the others needs no test.
+template <bool NonNegative>
 ZTK_AVX2_INLINE __m256i HueChannel16(__m256 t, __m256 slope, __m256 onSlope, __m256 p, __m256 q) {
   const __m256 level = _mm256_blendv_ps(p, q, _mm256_cmp_ps(t, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
   const __m256 full = _mm256_set1_ps(32768), scaled = _mm256_mul_ps(_mm256_blendv_ps(level, slope, onSlope), full);
   const __m256 rounded = _mm256_round_ps(_mm256_min_ps(scaled, full), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-  return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
+  if constexpr (NonNegative) return _mm256_cvttps_epi32(rounded);
+  else return _mm256_cvttps_epi32(_mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_setzero_ps(), _CMP_GT_OQ), rounded));
 }
 
 // q of the conversion back of eight HSL colours, as the scalar code rounds it: in double lanes.
@@ -445,6 +448,10 @@ ZTK_AVX2_INLINE bool FusesQ16(const THSL16& hsl) {
 // A grey needs no case of its own: with S = 0, q = p = L and every channel is L, as the scalar
 // grey is. The three positions lie a third of a turn apart, so one of them is on a slope; only
 // where the roundings of the positions put none or two there are three slopes computed.
+// NonNegative may be set where FusesQ16 holds: there L lies in 0..1 and S in 0..1, so q lies in
+// L..1 and p = 2·L − q (rounded) in 0..L, q − p and the slope's x are not negative (x = 2/3 − t
+// for t below the single just above 2/3 is positive), and every value is finite and not negative.
+template <bool NonNegative = false>
 ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl, __m256 q) {
   const __m256 p = _mm256_sub_ps(_mm256_add_ps(hsl.L, hsl.L), q);
   const TDouble8 pd = ToDouble(p), qp = ToDouble(q) - pd;
@@ -455,11 +462,12 @@ ZTK_AVX2_INLINE TColours8 FromHSL16(const THSL16& hsl, __m256 q) {
                                           _mm256_castps_si256(onB));
   if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(slopes, _mm256_set1_epi32(-1))) == -1) {
     const __m256 slope = Slope16(_mm256_blendv_ps(_mm256_blendv_ps(tB, tG, onG), tR, onR), pd, qp);
-    return {HueChannel16(tR, slope, onR, p, q), HueChannel16(tG, slope, onG, p, q),
-            HueChannel16(tB, slope, onB, p, q)};
+    return {HueChannel16<NonNegative>(tR, slope, onR, p, q), HueChannel16<NonNegative>(tG, slope, onG, p, q),
+            HueChannel16<NonNegative>(tB, slope, onB, p, q)};
   }
-  return {HueChannel16(tR, Slope16(tR, pd, qp), onR, p, q), HueChannel16(tG, Slope16(tG, pd, qp), onG, p, q),
-          HueChannel16(tB, Slope16(tB, pd, qp), onB, p, q)};
+  return {HueChannel16<NonNegative>(tR, Slope16(tR, pd, qp), onR, p, q),
+          HueChannel16<NonNegative>(tG, Slope16(tG, pd, qp), onG, p, q),
+          HueChannel16<NonNegative>(tB, Slope16(tB, pd, qp), onB, p, q)};
 }
 
 // Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
@@ -482,22 +490,22 @@ ZTK_AVX2_INLINE __m256i OverChannel16(__m256i source, __m256i dest, __m256i colo
 // 64-bit arithmetic fits 32-bit lanes. As onto RGBA8, the cases of HSLOver become selects, but
 // with the full scale a power of two WeightOver's general formulas give its opaque case (weight
 // ca, alpha 32768) and the alpha ca over a transparent destination. Their quotient, below 2^16
-// and at least 2^-15 from the next integer, is exact in double precision; eight opaque
-// destinations, the common case, need none.
+// and at least 2^-15 from the next integer, is exact in double precision. Eight opaque
+// destinations, the common case, need none, nor any select: no lane takes the source, and a
+// transparent source has the weight 0, whose mix is the destination.
 template <class D, class TM>
 ZTK_AVX2_INLINE TPixels16x8 HSLOver16(const TPixels16x8& f, const TPixels16x8& b, const TColours8& c, TM m) {
   const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(32768);
   const __m256i ca = m == 32768 ? f.A : _mm256_srli_epi32(_mm256_mullo_epi32(f.A, _mm256_set1_epi32(int32_t(m))), 15);
-  __m256i w = ca, alpha = b.A, taken = zero;
-  if (D::HasAlpha && _mm256_movemask_epi8(_mm256_cmpeq_epi32(b.A, full)) != -1) {
-    const __m256i da = b.A;
-    alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, da), ca), 15));
-    const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, ca), da), 15);
-    const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
-    const TDouble8 quotient = ToDouble(_mm256_slli_epi32(ca, 15)) / ToDouble(den);
-    w = _mm256_min_epi32(ToInt(quotient), full);
-    taken = _mm256_cmpeq_epi32(da, zero);
-  }
+  if (!D::HasAlpha || _mm256_movemask_epi8(_mm256_cmpeq_epi32(b.A, full)) == -1)
+    return {{Mix16x32(b.Colours.R, c.R, ca), Mix16x32(b.Colours.G, c.G, ca), Mix16x32(b.Colours.B, c.B, ca)}, b.A};
+  const __m256i da = b.A;
+  const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, da), ca), 15));
+  const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, ca), da), 15);
+  const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
+  const TDouble8 quotient = ToDouble(_mm256_slli_epi32(ca, 15)) / ToDouble(den);
+  const __m256i w = _mm256_min_epi32(ToInt(quotient), full);
+  const __m256i taken = _mm256_cmpeq_epi32(da, zero);
   const __m256i kept = _mm256_cmpeq_epi32(f.A, zero);
   return {{OverChannel16(f.Colours.R, b.Colours.R, c.R, w, taken, kept),
            OverChannel16(f.Colours.G, b.Colours.G, c.G, w, taken, kept),
@@ -505,12 +513,23 @@ ZTK_AVX2_INLINE TPixels16x8 HSLOver16(const TPixels16x8& f, const TPixels16x8& b
           _mm256_blendv_epi8(alpha, b.A, kept)};
 }
 
-// Some channel of eight source or destination pixels lies above 32768.
-ZTK_AVX2_INLINE bool OutOfRange16x8(const TPixels16x8& f, const TPixels16x8& b) {
-  const __m256i source = _mm256_max_epu32(_mm256_max_epu32(f.Colours.R, f.Colours.G), _mm256_max_epu32(f.Colours.B, f.A));
-  const __m256i dest = _mm256_max_epu32(_mm256_max_epu32(b.Colours.R, b.Colours.G), _mm256_max_epu32(b.Colours.B, b.A));
-  const __m256i excess = _mm256_cmpgt_epi32(_mm256_max_epu32(source, dest), _mm256_set1_epi32(32768));
-  return !_mm256_testz_si256(excess, excess);
+// Some channel of eight source or destination pixels lies above 32768. RGBA16 pixels are tested
+// as they lie in memory, sixteen channels to a register: a channel's excess over 32768,
+// saturated at 0, is not 0.
+template <class S, class D>
+ZTK_AVX2_INLINE bool OutOfRange16x8(const typename S::Pixel* src, const typename D::Pixel* dst, const TPixels16x8& f,
+                                    const TPixels16x8& b) {
+  if constexpr (std::is_same_v<S, TRGBA16Format> && std::is_same_v<D, TRGBA16Format>) {
+    const __m256i source = _mm256_max_epu16(Load32Bytes(src), Load32Bytes(src + 4));
+    const __m256i dest = _mm256_max_epu16(Load32Bytes(dst), Load32Bytes(dst + 4));
+    const __m256i excess = _mm256_subs_epu16(_mm256_max_epu16(source, dest), _mm256_set1_epi16(int16_t(32768)));
+    return !_mm256_testz_si256(excess, excess);
+  } else {
+    const __m256i source = _mm256_max_epu32(_mm256_max_epu32(f.Colours.R, f.Colours.G), _mm256_max_epu32(f.Colours.B, f.A));
+    const __m256i dest = _mm256_max_epu32(_mm256_max_epu32(b.Colours.R, b.Colours.G), _mm256_max_epu32(b.Colours.B, b.A));
+    const __m256i excess = _mm256_cmpgt_epi32(_mm256_max_epu32(source, dest), _mm256_set1_epi32(32768));
+    return !_mm256_testz_si256(excess, excess);
+  }
 }
 
 // The kernel on eight pixels with the converted colours c in lanes of int32_t, one array per
@@ -529,7 +548,7 @@ template <class K, class TM>
 ZTK_AVX2_INLINE void FinishHSL16(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                  const TPixels16x8& f, const TPixels16x8& b, const TColours8& c, TM m) {
   using D = typename K::Dest;
-  if (m <= 32768 && !OutOfRange16x8(f, b)) {
+  if (m <= 32768 && !OutOfRange16x8<typename K::Source, D>(src, dst, f, b)) {
     StorePixels16x8<D>(dst, HSLOver16<D>(f, b, c, m));
   } else {
     alignas(32) int32_t colours[3][8];
@@ -623,8 +642,21 @@ private:
   uint32_t FCount = 0;
 };
 
-// q of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of 2^-16.
-ZTK_AVX2_FMA_INLINE __m256 RunQ16(const THSL16& hsl) { return FusesQ16(hsl) ? FusedQ16(hsl) : ScalarQ16(hsl); }
+// FromHSL16 of eight HSL colours of a run's 16-bit colours, whose lightnesses are multiples of
+// 2^-16: with the fused q and without the tests for negative values where FusesQ16 holds.
+ZTK_AVX2_FMA_INLINE TColours8 RunFromHSL16(const THSL16& hsl) {
+  return FusesQ16(hsl) ? FromHSL16<true>(hsl, FusedQ16(hsl)) : FromHSL16(hsl, ScalarQ16(hsl));
+}
+
+// The conversion back of a block of eight pixels onto 16-bit channels, whose HSL colours are hsl,
+// its pixels stored. They are loaded again (its destinations are not yet stored), which costs
+// less than keeping them in registers across the next block.
+template <class K, class TM>
+ZTK_AVX2_FMA_INLINE void FinishHSLBlock16(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                          const THSL16& hsl, TM m) {
+  FinishHSL16<K>(src, dst, LoadPixels16x8<typename K::Source>(src), LoadPixels16x8<typename K::Dest>(dst),
+                 RunFromHSL16(hsl), m);
+}
 
 // The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
 // sources. The conversion of each block to HSL is issued together with the conversion back of
@@ -637,19 +669,17 @@ template <class K, class TM>
   static_assert(std::is_same_v<S, TRGBA16Format>);
   bool pending = false;
   uint32_t at = 0;
-  // Set before their first use (pending); the values are only for the compiler, which cannot see that.
-  TPixels16x8 f{}, b{};
+  // Set before its first use (pending); the value is only for the compiler, which cannot see that.
   THSL16 hsl{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    const TPixels16x8 nextF = LoadPixels16x8<S>(src + i);
-    if (_mm256_testz_si256(nextF.A, nextF.A)) continue;
-    const TPixels16x8 nextB = LoadPixels16x8<D>(dst + i);
-    const THSL16 nextHSL = ExchangedHSL16<K::Mode>(nextF.Colours, nextB.Colours);
-    if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl, RunQ16(hsl)), m);
-    pending = true, at = i, f = nextF, b = nextB, hsl = nextHSL;
+    const TPixels16x8 f = LoadPixels16x8<S>(src + i);
+    if (_mm256_testz_si256(f.A, f.A)) continue;
+    const THSL16 next = ExchangedHSL16<K::Mode>(f.Colours, LoadPixels16x8<D>(dst + i).Colours);
+    if (pending) FinishHSLBlock16<K>(src + at, dst + at, hsl, m);
+    pending = true, at = i, hsl = next;
   }
-  if (pending) FinishHSL16<K>(src + at, dst + at, f, b, FromHSL16(hsl, RunQ16(hsl)), m);
+  if (pending) FinishHSLBlock16<K>(src + at, dst + at, hsl, m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 

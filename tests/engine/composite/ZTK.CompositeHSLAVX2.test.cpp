@@ -277,6 +277,17 @@ TEST(CompositeHSL16, FusedQEqualsTheScalarQWhereItServes) {
   EXPECT_FALSE(Fuses(0.5f, std::nextafter(1.0f, 2.0f)));
 }
 
+// A random hue, or (half the time) one on or up to four singles next to a sector end.
+float RandomHue(std::mt19937& random) {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  if (random() % 2) return unit(random);
+  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
+  float h = ends[random() % 6];
+  for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
+    h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
+  return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
+}
+
 // Any HSL colour of components in 0..1, not only those of 16-bit colours: hues on and next to
 // the sector ends, where the three hue positions may put two channels or none on a slope,
 // greys, the ends of saturation and lightness and the middle lightness.
@@ -284,14 +295,7 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
   if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
   std::mt19937 random(9);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const float ends[] = {0.0f, 1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
-  const auto hue = [&] {
-    if (random() % 2) return unit(random);
-    float h = ends[random() % 6];
-    for (int steps = int(random() % 9) - 4; steps != 0; steps += steps < 0 ? 1 : -1)
-      h = std::nextafter(h, steps < 0 ? -1.0f : 2.0f);
-    return h < 0 ? std::nextafter(1.0f, 0.0f) : h;
-  };
+  const auto hue = [&] { return RandomHue(random); };
   const auto component = [&] {
     const float special[] = {0.0f, 1.0f, 0.5f, std::nextafter(0.5f, 0.0f), std::nextafter(0.5f, 1.0f)};
     return random() % 4 == 0 ? special[random() % 5] : unit(random);
@@ -303,6 +307,35 @@ TEST(CompositeHSL16, AnyHSLColourConvertsBackAsTheScalarCode) {
   }
 }
 
+// The run's conversion back (fused q, no tests for negative values) where FusesQ16 holds, for
+// lightnesses of 16-bit colours: hues on and next to the sector ends and random ones, the ends
+// of saturation's range there and the middle and end lightnesses, bit for bit with the scalar code.
+[[gnu::target("avx2,fma")]] void ExpectRunConversionsBackOfEightColours(const THSLColours& hsl) {
+  const THSL16 lanes = Lanes(hsl);
+  ASSERT_TRUE(FusesQ16(lanes));
+  const TColours16 back = Colours(RunFromHSL16(lanes));
+  for (int k = 0; k < 8; ++k)
+    ASSERT_TRUE(back[k] == HSLToRGB16(hsl[k])) << std::hexfloat << hsl[k].H << " " << hsl[k].S << " " << hsl[k].L;
+}
+
+TEST(CompositeHSL16, RunConversionBackEqualsTheScalarCodeWhereTheFusedQServes) {
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> range(0x1p-12f, 1.0f);
+  const auto hue = [&] { return RandomHue(random); };
+  const float saturations[] = {0.0f, 0x1p-12f, std::nextafter(0x1p-12f, 1.0f), std::nextafter(1.0f, 0.0f), 1.0f};
+  const uint32_t lightnesses[] = {0, 1, 32767, 32768, 32769, 65535, 65536};
+  for (int i = 0; i < 1 << 17; ++i) {
+    THSLColours eight;
+    for (TColorHSL& c : eight) {
+      const float s = random() % 3 == 0 ? saturations[random() % 5] : range(random);
+      const uint32_t l = random() % 4 == 0 ? lightnesses[random() % 7] : random() % 65537;
+      c = {hue(), s, float(l) * 0x1p-16f};
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRunConversionsBackOfEightColours(eight));
+  }
+}
+
 std::string BlockModeName(const ::testing::TestParamInfo<M>& info) {
   const char* const names[] = {"Color", "Hue", "Saturation", "Luminance"};
   return names[int(info.param) - int(M::Color)];
@@ -311,7 +344,8 @@ std::string BlockModeName(const ::testing::TestParamInfo<M>& info) {
 class CompositeHSLBlocks : public ::testing::TestWithParam<M> {};
 
 // The pixels of a block of eight: anything, greys, black and white, every source transparent,
-// opaque, or (16-bit only) damaged channels.
+// opaque, (16-bit only) damaged channels, or about half of them transparent, whose lanes onto
+// opaque destinations the mix itself must leave as they were.
 void FillBlock(TChannels* block, int kind, uint16_t full, std::mt19937& random) {
   for (int k = 0; k < 8; ++k) {
     TChannels& px = block[k];
@@ -323,6 +357,9 @@ void FillBlock(TChannels* block, int kind, uint16_t full, std::mt19937& random) 
       case 4: px[3] = full; break;
       case 5:
         if (full == 32768) px[random() % 4] = uint16_t(32769 + random() % 32767);
+        break;
+      case 6:
+        if (random() % 2) px[3] = 0;
         break;
       default: break;
     }
@@ -343,8 +380,8 @@ TEST_P(CompositeHSLBlocks, LineRunsEqualTheScalarKernelOverEveryKindOfBlock) {
     const uint16_t sFull = FullOf(pair.source), dFull = FullOf(pair.dest);
     std::vector<TChannels> srcPixels(Count), dstPixels(Count);
     for (std::size_t i = 0; i < Blocks; ++i) {
-      FillBlock(&srcPixels[i * 8], int(random() % 6), sFull, random);
-      FillBlock(&dstPixels[i * 8], int(random() % 6), dFull, random);
+      FillBlock(&srcPixels[i * 8], int(random() % 7), sFull, random);
+      FillBlock(&dstPixels[i * 8], int(random() % 7), dFull, random);
       if (i % 4 != 0)
         for (int k = 0; k < 8; ++k) dstPixels[i * 8 + k][3] = dFull;
     }
